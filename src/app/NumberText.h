@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+// The text forms of numbers shared by the screens, the files and the printouts.
+
+// Shortest decimal form with at most 15 significant digits: 14, 0.5, -2.25.
+QString PlainNumberText(double value);
+
+// PlainNumberText with a sign position in front and no zero before the point:
+// " 14", " .5", "-.5".
+QString SignedNumberText(double value);
+
+// SignedNumberText followed by one blank: the text of a number item.
+QString PrintedNumberText(double value);
+
+// Rounded half to even into a 16-bit integer; failure 6 (Overflow) outside its range.
+std::int16_t ToInteger16(double value);
+
+// True for an optional sign, digits with at most one point and an optional
+// exponent, with blanks around it allowed.
+bool IsNumericText(const QString& text);
+
+// The value of a numeric text; 0 for a text that is not numeric.
+double TextToReal(const QString& text);
+
+// ToInteger16(TextToReal(text)).
+std::int16_t TextToWhole(const QString& text);
+
+// TextToReal rounded to single precision and held as a double.
+double TextToSingle(const QString& text);
+
+// A double rounded to single precision (IEEE 754 binary32) and held as a double.
+double ToSingle(double value);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+// The session settings that every screen, file routine and printout reads.
+struct SessionState {
+    QString Industry;
+    std::int16_t Period = 0;
+    std::int16_t CompanyNo = 0;
+    QString FileLocation;  // ends with the path separator
+    std::int16_t CompanyCount = 0;
+    bool CorrectingDecisions = false;
+    bool BrowseForDecisions = false;
+    QString IncidentLetters;
+    std::int16_t MaxIncidentResponse = 0;
+};
+
+inline const QString kPeriodOneIncidentLetters = QStringLiteral("ABCDEFGHIJKLMN");
+
+// FileLocation + "Team" + company + "." + Industry + Period, for CompanyNo.
+QString DecisionFile(const SessionState& session);
+QString DecisionFile(const SessionState& session, std::int16_t company);
+
+// FileLocation + "Data" + CompanyNo + "." + Industry + Period.
+QString ResultsFile(const SessionState& session);
+
+// True for a single letter A to Z, the only industry that may go into a file name.
+bool IsIndustryLetter(const QString& text);

@@ -1,0 +1,99 @@
+#include "decisions/DecisionFile.h"
+
+#include <QDir>
+
+#include <algorithm>
+
+#include "app/GlobalVariables.h"
+#include "app/NumberText.h"
+#include "app/TeamFiles.h"
+#include "decisions/ItemReader.h"
+#include "decisions/Windows1252.h"
+
+namespace {
+
+constexpr int kPrintZoneWidth = 14;
+constexpr int kLastCompanySlot = 13;
+const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
+
+// Items separated by "," in a print statement: each starts at the next zone.
+QByteArray ZonedLine(const QStringList& items) {
+    QByteArray line;
+    for (const QString& item : items) {
+        if (!line.isEmpty()) {
+            const qsizetype zoneStart = (line.size() / kPrintZoneWidth + 1) * kPrintZoneWidth;
+            line.append(QByteArray(zoneStart - line.size(), ' '));
+        }
+        line.append(item.toLatin1());
+    }
+    return line + kLineEnd;
+}
+
+QByteArray NumberLine(double value) {
+    return PrintedNumberText(value).toLatin1() + kLineEnd;
+}
+
+}  // namespace
+
+QByteArray DecisionFileBytes(const GlobalVariables& globals, std::int16_t company) {
+    const DecisionRecord& record = globals.Decisions;
+    QByteArray bytes = EncodeWindows1252(globals.Session.Industry) + kLineEnd;
+    bytes += ZonedLine({PrintedNumberText(globals.Session.Period), PrintedNumberText(company)});
+    for (int i = 1; i <= Corp::Count; ++i) {
+        bytes += NumberLine(record.CorpDecisions(i, company));
+    }
+    for (int s = 1; s <= Sbu::ScreenSlots; ++s) {
+        for (int i = 1; i <= Sbu::Count; ++i) {
+            bytes += NumberLine(record.SbuDecisions(i, s, company));
+        }
+    }
+    bytes += '"' + EncodeWindows1252(record.CompanyNames(company)) + '"' + kLineEnd;
+    return bytes;
+}
+
+void WriteDecisionFile(GlobalVariables& globals, std::int16_t company) {
+    const QByteArray bytes = DecisionFileBytes(globals, company);
+    SaveFileWhole(DecisionFile(globals.Session, company), bytes);
+}
+
+void ReadDecisionFile(GlobalVariables& globals, std::int16_t& company) {
+    const QString path = DecisionFile(globals.Session, company);
+    const std::unique_ptr<QFile> file = OpenTeamFileForReading(path);
+    ReadDecisionItems(globals, company, *file, path);
+}
+
+void ReadDecisionItems(GlobalVariables& globals, std::int16_t& company, QIODevice& device,
+                       const QString& path) {
+    ItemReader reader(device, path);
+    const QString industry = reader.ReadText();
+    // The letter names the files that Save writes later: nothing else may get there.
+    if (!IsIndustryLetter(industry)) {
+        throw Failure(FailureNumber::TypeMismatch,
+                      QStringLiteral("The decision file %1 is damaged: its industry is not a "
+                                     "letter from A to Z.")
+                          .arg(QDir::toNativeSeparators(path)));
+    }
+    globals.Session.Industry = industry;
+    globals.Session.Period = reader.ReadInteger16();
+    company = reader.ReadInteger16();
+    const std::int16_t n = company;
+    DecisionRecord& record = globals.Decisions;
+    for (int i = 1; i <= Corp::Count; ++i) {
+        record.CorpDecisions(i, n) = reader.ReadNumber();
+    }
+    for (int s = 1; s <= Sbu::ScreenSlots; ++s) {
+        for (int i = 1; i <= Sbu::Count; ++i) {
+            record.SbuDecisions(i, s, n) = reader.ReadNumber();
+        }
+    }
+    record.CompanyNames(n) = reader.ReadText();
+}
+
+void SetPeriodOneDefaults(GlobalVariables& globals) {
+    // A damaged results file may have left a count beyond the record's room.
+    const int last = std::min<int>(globals.Session.CompanyCount, kLastCompanySlot);
+    for (int c = 1; c <= last; ++c) {
+        globals.Decisions.CorpDecisions(Corp::IncidentResponse, c) = 0;
+        globals.Decisions.CorpDecisions(Corp::MarketResearchBudget, c) = 31;
+    }
+}

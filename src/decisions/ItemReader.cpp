@@ -1,0 +1,168 @@
+#include "decisions/ItemReader.h"
+
+#include "app/Failure.h"
+#include "app/NumberText.h"
+#include "app/SystemErrors.h"
+#include "decisions/Windows1252.h"
+
+#include <cerrno>
+#include <cmath>
+
+namespace {
+
+constexpr int kEnd = -1;
+
+bool IsLineEnd(int c) {
+    return c == '\r' || c == '\n';
+}
+
+// A number field's text must be a decimal number as a whole; anything else
+// reads as 0. A value beyond the range of a double is an overflow.
+double NumberFieldValue(const QString& text) {
+    if (!IsNumericText(text)) {
+        return 0;
+    }
+    const double value = TextToReal(text);
+    if (!std::isfinite(value)) {
+        RaiseOverflow();
+    }
+    return value;
+}
+
+}  // namespace
+
+ItemReader::ItemReader(QIODevice& device, const QString& path) : device_(device), path_(path) {}
+
+int ItemReader::Peek() {
+    if (bufferAt_ == bufferSize_) {
+        errno = 0;
+        bufferSize_ = device_.read(buffer_, sizeof buffer_);
+        bufferAt_ = 0;
+        if (bufferSize_ < 0) {
+            const int error = errno != 0 ? errno : EIO;
+            bufferSize_ = 0;
+            throw FailureFromErrno(error, path_);
+        }
+        if (bufferSize_ == 0) {
+            return kEnd;
+        }
+    }
+    return static_cast<unsigned char>(buffer_[bufferAt_]);
+}
+
+int ItemReader::Take() {
+    const int c = Peek();
+    if (c != kEnd) {
+        ++bufferAt_;
+    }
+    return c;
+}
+
+void ItemReader::SkipBlanks() {
+    while (Peek() == ' ' || Peek() == '\t') {
+        Take();
+    }
+}
+
+void ItemReader::SkipLineEnd() {
+    if (Peek() == '\r') {
+        Take();
+        if (Peek() == '\n') {
+            Take();
+        }
+    } else if (Peek() == '\n') {
+        Take();
+    }
+}
+
+// After a field: a comma directly after it (blanks allowed) or a line end
+// belongs to the field.
+void ItemReader::SkipToSeparator() {
+    SkipBlanks();
+    if (Peek() == ',') {
+        Take();
+    } else {
+        SkipLineEnd();
+    }
+}
+
+void ItemReader::RaisePastEnd() const {
+    throw Failure(FailureNumber::InputPastEndOfFile,
+                  QStringLiteral("Input past end of file: %1").arg(path_));
+}
+
+double ItemReader::ReadNumber() {
+    while (Peek() == ' ' || Peek() == '\t' || IsLineEnd(Peek())) {
+        Take();
+    }
+    if (Peek() == kEnd) {
+        RaisePastEnd();
+    }
+    QByteArray text;
+    for (int c = Peek(); c != kEnd && c != ' ' && c != '\t' && c != ',' && !IsLineEnd(c);
+         c = Peek()) {
+        if (text.size() < kMaxItemLength) {
+            text.append(static_cast<char>(c));
+        }
+        Take();
+    }
+    SkipToSeparator();
+    return NumberFieldValue(QString::fromLatin1(text));
+}
+
+std::int16_t ItemReader::ReadInteger16() {
+    return ToInteger16(ReadNumber());
+}
+
+QString ItemReader::ReadTextField(bool* quoted) {
+    SkipBlanks();
+    if (Peek() == kEnd) {
+        RaisePastEnd();
+    }
+    QByteArray text;
+    *quoted = Peek() == '"';
+    if (*quoted) {
+        Take();
+        for (int c = Take(); c != kEnd && c != '"'; c = Take()) {
+            if (text.size() < kMaxItemLength) {
+                text.append(static_cast<char>(c));
+            }
+        }
+        // The rest of the line up to a comma belongs to the field.
+        for (int c = Peek(); c != kEnd && c != ',' && !IsLineEnd(c); c = Peek()) {
+            Take();
+        }
+        if (Peek() == ',') {
+            Take();
+        } else {
+            SkipLineEnd();
+        }
+    } else {
+        for (int c = Peek(); c != kEnd && c != ',' && !IsLineEnd(c); c = Peek()) {
+            if (text.size() < kMaxItemLength) {
+                text.append(static_cast<char>(c));
+            }
+            Take();
+        }
+        if (Peek() == ',') {
+            Take();
+        } else {
+            SkipLineEnd();
+        }
+    }
+    return DecodeWindows1252(text);
+}
+
+QString ItemReader::ReadText() {
+    bool quoted = false;
+    return ReadTextField(&quoted);
+}
+
+Value ItemReader::ReadValue() {
+    bool quoted = false;
+    const QString text = ReadTextField(&quoted);
+    if (!quoted && IsNumericText(text)) {
+        return Value(NumberFieldValue(text));
+    }
+    return Value(text);
+}

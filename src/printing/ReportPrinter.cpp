@@ -1,0 +1,91 @@
+#include "printing/ReportPrinter.h"
+
+#include "app/NumberText.h"
+
+ReportPrinter::ReportPrinter(PageDevice& device) : device_(device) {}
+
+void ReportPrinter::SetFontName(const QString& name) {
+    fontName_ = name;
+    device_.SetFont(fontName_, fontSize_);
+}
+
+void ReportPrinter::SetFontSize(double size) {
+    fontSize_ = size;
+    device_.SetFont(fontName_, fontSize_);
+}
+
+// Any output opens the document; a page break waits until something is
+// written on the new page, so that NewPage followed by EndDoc adds no page.
+void ReportPrinter::Touch() {
+    if (!documentOpen_) {
+        device_.BeginDocument();
+        documentOpen_ = true;
+    }
+    for (; pendingPageBreaks_ > 0; --pendingPageBreaks_) {
+        device_.EndPage();
+    }
+    lineOpen_ = true;
+}
+
+void ReportPrinter::Put(const QString& text) {
+    Touch();
+    line_ += text;
+}
+
+void ReportPrinter::PutNumber(double number) {
+    Put(PrintedNumberText(number));
+}
+
+void ReportPrinter::Put(const Value& value) {
+    if (value.IsText()) {
+        Put(value.Text());
+    } else {
+        PutNumber(value.Number());
+    }
+}
+
+void ReportPrinter::Put(Tab tab) {
+    Touch();
+    const int column = tab.column < 1 ? 1 : tab.column;
+    if (Column() > column) {
+        EndLine();
+        Touch();
+    }
+    line_ += QString(column - Column(), QLatin1Char(' '));
+}
+
+void ReportPrinter::Put(Spc spc) {
+    Touch();
+    if (spc.count > 0) {
+        line_ += QString(spc.count, QLatin1Char(' '));
+    }
+}
+
+void ReportPrinter::EndLine() {
+    Touch();
+    device_.WriteLine(line_);
+    line_.clear();
+    lineOpen_ = false;
+}
+
+void ReportPrinter::NewPage() {
+    if (lineOpen_) {
+        EndLine();
+    }
+    if (!documentOpen_) {
+        device_.BeginDocument();
+        documentOpen_ = true;
+    }
+    ++pendingPageBreaks_;
+}
+
+void ReportPrinter::EndDoc() {
+    if (lineOpen_) {
+        EndLine();
+    }
+    if (documentOpen_) {
+        device_.EndDocument();
+    }
+    documentOpen_ = false;
+    pendingPageBreaks_ = 0;
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <type_traits>
+
+#include "printing/PageDevice.h"
+#include "results/Value.h"
+
+// Print-statement items besides texts and numbers.
+struct Tab {
+    int column;
+};
+struct Spc {
+    int count;
+};
+// As the last item: the statement leaves the position where it is (";").
+struct ContinueMark {};
+inline constexpr ContinueMark Continued{};
+
+// The page-output device of every printout: a print position in character
+// columns, print statements, page breaks and the end of the document. The
+// column logic lives here; the device receives finished lines and page ends.
+//
+//   printer.Print("    Period", period, Tab(15), "BRAVANTELLE    ", name);
+//   printer.Print("Label", Continued);   // the next statement goes on here
+//
+// Text items print as they are, integers and doubles as PrintedNumberText,
+// a Value as its text or its number.
+class ReportPrinter {
+public:
+    explicit ReportPrinter(PageDevice& device);
+
+    void SetFontName(const QString& name);
+    void SetFontSize(double size);
+    const QString& FontName() const { return fontName_; }
+    double FontSize() const { return fontSize_; }
+
+    template <typename... Items>
+    void Print(const Items&... items) {
+        (Put(items), ...);
+        if (!EndsWithContinue<Items...>()) {
+            EndLine();
+        }
+    }
+
+    void NewPage();
+    void EndDoc();
+
+    // 1-based column at which the next character goes.
+    int Column() const { return static_cast<int>(line_.size()) + 1; }
+
+private:
+    template <typename... Items>
+    static constexpr bool EndsWithContinue() {
+        if constexpr (sizeof...(Items) == 0) {
+            return false;
+        } else {
+            using Last = std::remove_cvref_t<decltype((std::declval<Items>(), ...))>;
+            return std::is_same_v<Last, ContinueMark>;
+        }
+    }
+
+    void Put(const QString& text);
+    void Put(const char* text) { Put(QString::fromLatin1(text)); }
+    void Put(QLatin1String text) { Put(QString(text)); }
+    void Put(std::int16_t number) { PutNumber(number); }
+    void Put(int number) { PutNumber(number); }
+    void Put(double number) { PutNumber(number); }
+    void Put(const Value& value);
+    void Put(Tab tab);
+    void Put(Spc spc);
+    void Put(ContinueMark) {}
+    void PutNumber(double number);
+
+    void Touch();
+    void EndLine();
+
+    PageDevice& device_;
+    QString fontName_;
+    double fontSize_ = 10;
+    QString line_;
+    bool lineOpen_ = false;
+    bool documentOpen_ = false;
+    int pendingPageBreaks_ = 0;
+};
