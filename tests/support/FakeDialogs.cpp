@@ -1,0 +1,50 @@
+#include "support/FakeDialogs.h"
+
+#include <gtest/gtest.h>
+
+MessageAnswer FakeDialogs::ShowMessage(const MessageBox& box) {
+    messages_.push_back(box);
+    const MessageAnswer unscripted =
+        box.buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
+    if (messageAnswers_.empty()) {
+        if (!acceptUnscripted_) {
+            ADD_FAILURE() << "unscripted message box: " << box.title.toStdString() << " / "
+                          << box.text.toStdString();
+        }
+        return unscripted;
+    }
+    const MessageAnswer answer = messageAnswers_.front();
+    messageAnswers_.pop_front();
+    return answer;
+}
+
+FontChoice FakeDialogs::ShowFontDialog(const QString& name, double size) {
+    fontDialogs_.push_back({name, size});
+    if (fontAnswers_.empty()) {
+        ADD_FAILURE() << "unscripted font dialog";
+        return {name, size};
+    }
+    const std::optional<FontChoice> answer = fontAnswers_.front();
+    fontAnswers_.pop_front();
+    return answer ? *answer : FontChoice{name, size};
+}
+
+bool FakeDialogs::ShowPrinterDialog(PrinterSetup& setup) {
+    ++printerDialogs_;
+    if (printerAnswers_.empty()) {
+        ADD_FAILURE() << "unscripted printer dialog";
+        return true;
+    }
+    const PrinterAnswer answer = printerAnswers_.front();
+    printerAnswers_.pop_front();
+    if (answer.accept) {
+        setup.copies = answer.copies;
+    }
+    return answer.accept;
+}
+
+void FakeDialogs::ClearRecord() {
+    messages_.clear();
+    fontDialogs_.clear();
+    printerDialogs_ = 0;
+}

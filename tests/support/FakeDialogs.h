@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "app/Dialogs.h"
+
+// Answers every dialog from a script and records what was shown, in order.
+// A dialog with no scripted answer fails the test and gets the default answer
+// (OK or Yes; the preset font; the printer dialog accepted).
+class FakeDialogs : public Dialogs {
+public:
+    MessageAnswer ShowMessage(const MessageBox& box) override;
+    FontChoice ShowFontDialog(const QString& name, double size) override;
+    bool ShowPrinterDialog(PrinterSetup& setup) override;
+
+    // Scripted answers, taken in order.
+    void AnswerMessage(MessageAnswer answer) { messageAnswers_.push_back(answer); }
+    void AnswerFont(FontChoice choice) { fontAnswers_.push_back(choice); }
+    // The user closes the font dialog without changing anything.
+    void AnswerFontUnchanged() { fontAnswers_.push_back(std::nullopt); }
+    void AnswerPrinter(bool accept, int copies = 1) { printerAnswers_.push_back({accept, copies}); }
+
+    // Message boxes without a scripted answer are answered OK (or Yes) without
+    // failing the test when this is set.
+    void AcceptUnscriptedMessages(bool accept) { acceptUnscripted_ = accept; }
+
+    const std::vector<MessageBox>& Messages() const { return messages_; }
+    // The font dialogs shown: preset name and size.
+    const std::vector<FontChoice>& FontDialogs() const { return fontDialogs_; }
+    int PrinterDialogCount() const { return printerDialogs_; }
+    void ClearRecord();
+
+private:
+    struct PrinterAnswer {
+        bool accept;
+        int copies;
+    };
+    std::deque<MessageAnswer> messageAnswers_;
+    std::deque<std::optional<FontChoice>> fontAnswers_;
+    std::deque<PrinterAnswer> printerAnswers_;
+    bool acceptUnscripted_ = false;
+    std::vector<MessageBox> messages_;
+    std::vector<FontChoice> fontDialogs_;
+    int printerDialogs_ = 0;
+};
