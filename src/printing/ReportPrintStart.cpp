@@ -1,0 +1,5 @@
+#include "printing/ReportPrintStart.h"
+
+std::optional<ReportPrintChoice> RunReportPrintStart(Dialogs&) {
+    return ReportPrintChoice{QStringLiteral("Courier New"), 10, PrinterSetup{}};
+}
