@@ -10,9 +10,11 @@
 
 // Print-statement items besides texts and numbers.
 struct Tab {
+    constexpr explicit Tab(int n) : column(n) {}
     int column;
 };
 struct Spc {
+    constexpr explicit Spc(int n) : count(n) {}
     int count;
 };
 // As the last item: the statement leaves the position where it is (";").
