@@ -1,6 +1,71 @@
-#include "reports/ReportSections.h"
-
 #include "app/GlobalVariables.h"
+#include "printing/Formatting.h"
 #include "printing/ReportPrinter.h"
+#include "reports/ReportSections.h"
+#include "reports/ReportTexts.h"
 
-void PrintFinancialAndOtherData(ReportPrinter&, GlobalVariables&, std::int16_t) {}
+namespace {
+
+// Rates are stored per period; the page shows them doubled.
+QString AnnualRate(double rate) {
+    return PercentText((rate * 200) / 100, 2);
+}
+
+// A period that the index table has no row for prints an empty field rather
+// than stopping the report half way down the page.
+QString IndexText(const ResultsRecord& results, std::int16_t period, int region) {
+    const QString picture = QStringLiteral("@@@@");
+    if (!decltype(ResultsRecord::EconomicIndices)::InBounds(period, region)) {
+        return FormatPicture(QString(), picture);
+    }
+    return FormatPicture(results.EconomicIndices(period, region), picture);
+}
+
+}  // namespace
+
+void PrintFinancialAndOtherData(ReportPrinter& p, GlobalVariables& globals, std::int16_t company) {
+    ResultsRecord& results = globals.Results;
+    // A company without a share count is taken to have 800,000 shares; the
+    // substitution stays in the record, so later pages and copies see it too.
+    double& sharesOutstanding = results.CompanyResults(18, company);
+    if (sharesOutstanding == 0) {
+        sharesOutstanding = 800000;
+    }
+    const double shares = sharesOutstanding;
+    const double earningsPerShare =
+        RoundHalfEven((results.CompanyResults(27, company) / shares) * 1000, 2);
+    const double bookValuePerShare = RoundHalfEven(
+        ((results.CompanyResults(15, company) + results.CompanyResults(19, company)) * 1000) /
+            shares,
+        2);
+    const std::int16_t period = globals.Session.Period;
+
+    p.Print();
+    p.Print();
+    p.Print();
+    p.Print(Tab(24), "    *** FINANCIAL & OTHER DATA ***");
+    p.Print(Tab(28), "Stock Price                ",
+            FormatPicture(results.CompanyResults(17, company), QStringLiteral("@@@")));
+    p.Print(Tab(28), "Shares Outstanding      ",
+            FormatPicture(shares, QStringLiteral("###,###,###")));
+    p.Print(Tab(28), "Earnings per share          ",
+            FormatPicture(earningsPerShare, QStringLiteral("@@")));
+    p.Print(Tab(28), "Book Value of Stock         ",
+            FormatPicture(bookValuePerShare, QStringLiteral("@@@")));
+    p.Print(Tab(28), "Prime Rate                 ", AnnualRate(results.Parameters(3)));
+    p.Print(Tab(28), "Loan Int. Rate This Period ",
+            AnnualRate(results.CompanyResults(24, company)));
+    p.Print(Tab(28), "Loan Int. Rate Next Period ",
+            AnnualRate(results.CompanyResults(65, company)));
+    p.Print(Tab(28), "Economic Indices this Period:");
+    p.Print(Tab(32), "DOMESTIC (US)           ", IndexText(results, period, Region::Domestic));
+    p.Print(Tab(32), "NAFTA                   ", IndexText(results, period, Region::Nafta));
+    p.Print(Tab(32), "ASEAN                   ", IndexText(results, period, Region::Asean));
+    p.Print(Tab(32), "EUROPEAN UNION          ", IndexText(results, period, Region::EuropeanUnion));
+    p.Print(Tab(32), "MERCOSUR                ", IndexText(results, period, Region::Mercosur));
+    p.Print(Tab(32), "CHINA                   ", IndexText(results, period, Region::China));
+    p.Print();
+    p.Print();
+    p.Print(Tab(4), "    *** BRAVANTELLE:", " ", kProductSubtitle);
+    p.NewPage();
+}
