@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+#include <optional>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+// Screen layouts are given in twips; 15 twips make one device-independent
+// pixel, which Qt scales to the display.
+int TwipsToPixels(int twips);
+QRect TwipsRect(int left, int top, int width, int height);
+
+// "MS Sans Serif" at pointSize (the appearance maps it to a metric-compatible
+// font); the screens' default is 8 points, not bold.
+QFont ScreenFont(double pointSize = 8.0, bool bold = false);
+inline QFont BoldFont96() {
+    return ScreenFont(9.6, true);
+}
+inline QFont BoldFont78() {
+    return ScreenFont(7.8, true);
+}
+
+// The desktop's menu-bar colour, which the screens' buttons wear.
+QColor SystemMenuColour();
+
+void SetBackground(QWidget& widget, const QColor& colour);
+
+struct LabelLook {
+    std::optional<QColor> background;  // none: the screen's own colour shows
+    bool bordered = false;
+    bool centred = false;
+    std::optional<QFont> font;
+};
+
+// A word-wrapped label placed in twips, its text starting at the top.
+QLabel* AddLabel(QWidget& parent, const QString& name, const QRect& twips, const QString& text,
+                 const LabelLook& look);
+
+QPushButton* AddButton(QWidget& parent, const QString& name, const QRect& twips,
+                       const QString& text, const std::optional<QFont>& font,
+                       const QColor& background);

@@ -1,0 +1,28 @@
+#include "app/ui/ScreenWindow.h"
+
+#include <QCloseEvent>
+
+#include "app/ui/ScreenLayout.h"
+
+ScreenWindow::ScreenWindow(const Frame& frame)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setObjectName(frame.name);
+    setWindowTitle(frame.caption);
+    setFont(ScreenFont());
+    const QSize size(TwipsToPixels(frame.widthTwips), TwipsToPixels(frame.heightTwips));
+    if (frame.resizable) {
+        resize(size);
+    } else {
+        setFixedSize(size);
+    }
+    setSizeGripEnabled(false);
+    if (frame.background.isValid()) {
+        SetBackground(*this, frame.background);
+    }
+}
+
+void ScreenWindow::reject() {}
+
+void ScreenWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+}
