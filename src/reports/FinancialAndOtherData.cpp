@@ -7,7 +7,7 @@
 namespace {
 
 // Rates are stored per period; the page shows them doubled.
-QString AnnualRate(double rate) {
+QString RateText(double rate) {
     return PercentText((rate * 200) / 100, 2);
 }
 
@@ -52,11 +52,9 @@ void PrintFinancialAndOtherData(ReportPrinter& p, GlobalVariables& globals, std:
             FormatPicture(earningsPerShare, QStringLiteral("@@")));
     p.Print(Tab(28), "Book Value of Stock         ",
             FormatPicture(bookValuePerShare, QStringLiteral("@@@")));
-    p.Print(Tab(28), "Prime Rate                 ", AnnualRate(results.Parameters(3)));
-    p.Print(Tab(28), "Loan Int. Rate This Period ",
-            AnnualRate(results.CompanyResults(24, company)));
-    p.Print(Tab(28), "Loan Int. Rate Next Period ",
-            AnnualRate(results.CompanyResults(65, company)));
+    p.Print(Tab(28), "Prime Rate                 ", RateText(results.Parameters(3)));
+    p.Print(Tab(28), "Loan Int. Rate This Period ", RateText(results.CompanyResults(24, company)));
+    p.Print(Tab(28), "Loan Int. Rate Next Period ", RateText(results.CompanyResults(65, company)));
     p.Print(Tab(28), "Economic Indices this Period:");
     p.Print(Tab(32), "DOMESTIC (US)           ", IndexText(results, period, Region::Domestic));
     p.Print(Tab(32), "NAFTA                   ", IndexText(results, period, Region::Nafta));
