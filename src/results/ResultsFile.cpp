@@ -1,0 +1,178 @@
+#include "results/ResultsFile.h"
+
+#include <QDir>
+
+#include "app/Failure.h"
+#include "app/GlobalVariables.h"
+#include "app/TeamFiles.h"
+#include "decisions/ItemReader.h"
+
+namespace {
+
+constexpr int kCompanyItems = 70;
+constexpr int kSbuItems = 50;
+constexpr int kSbuSlots = 5;
+constexpr int kNewsLines = 4;
+constexpr int kParameters = 80;
+constexpr int kIndexPeriods = 16;
+constexpr int kSbuTypes = 4;
+constexpr int kCompanySbuSlots = 4;
+
+// The fields in the order that the instructor's program writes them; steps
+// that read a cell again replace the earlier value.
+class ResultsFileReader {
+public:
+    ResultsFileReader(GlobalVariables& globals, std::int16_t company, QIODevice& device,
+                      const QString& path)
+        : session_(globals.Session),
+          decisions_(globals.Decisions),
+          results_(globals.Results),
+          company_(company),
+          reader_(device, path),
+          path_(path) {}
+
+    void Read() {
+        ReadIndustry();
+        session_.Period = reader_.ReadInteger16();
+        session_.CompanyCount = reader_.ReadInteger16();
+        ReadTeamResults();
+        for (int line = 1; line <= kNewsLines; ++line) {
+            results_.NewsLines(line) = reader_.ReadText();
+        }
+        reader_.ReadText();  // "Decision File Follows"
+        ReadTeamDecisions();
+        reader_.ReadText();  // "Parameter Section Follows"
+        ReadIndustryFigures();
+        ReadEveryCompany();
+        session_.IncidentLetters = reader_.ReadText();
+    }
+
+private:
+    // The letter names the decision file that Save writes later, so nothing
+    // but a single letter may get into the session.
+    void ReadIndustry() {
+        const QString industry = reader_.ReadText();
+        if (!IsIndustryLetter(industry)) {
+            throw Failure(FailureNumber::TypeMismatch,
+                          QStringLiteral("The results file %1 is damaged: its industry is not a "
+                                         "letter from A to Z.")
+                              .arg(QDir::toNativeSeparators(path_)));
+        }
+        session_.Industry = industry;
+    }
+
+    void ReadTeamResults() {
+        for (int i = 1; i <= kCompanyItems; ++i) {
+            results_.CompanyResults(i, company_) = reader_.ReadNumber();
+        }
+        for (int s = 1; s <= kSbuSlots; ++s) {
+            for (int i = 1; i <= kSbuItems; ++i) {
+                results_.SbuResults(i, s, company_) = reader_.ReadNumber();
+            }
+        }
+    }
+
+    void ReadTeamDecisions() {
+        for (int i = 1; i <= Corp::Count; ++i) {
+            decisions_.CorpDecisions(i, company_) = reader_.ReadNumber();
+        }
+        for (int s = 1; s <= kSbuSlots; ++s) {
+            for (int i = 1; i <= Sbu::Count; ++i) {
+                decisions_.SbuDecisions(i, s, company_) = reader_.ReadNumber();
+            }
+        }
+    }
+
+    void ReadIndustryFigures() {
+        for (int i = 1; i <= kParameters; ++i) {
+            results_.Parameters(i) = reader_.ReadNumber();
+        }
+        for (int r = 1; r <= Region::Count; ++r) {
+            for (int p = 1; p <= kIndexPeriods; ++p) {
+                results_.EconomicIndices(p, r) = reader_.ReadInteger16();
+            }
+        }
+        for (int ratio = 1; ratio <= Ratio::Count; ++ratio) {
+            results_.IndustryRatios(ratio) = reader_.ReadValue();
+        }
+        reader_.ReadValue();  // "Market Research Info Follows"
+        for (int t = 1; t <= kSbuTypes; ++t) {
+            results_.IndustrySalesPersons(t) = reader_.ReadInteger16();
+            results_.IndustryServicePersons(t) = reader_.ReadInteger16();
+            results_.IndustryMarketing(t) = reader_.ReadNumber();
+            results_.IndustryOpsTechnology(t) = reader_.ReadNumber();
+            results_.IndustryNewProductResearch(t) = reader_.ReadNumber();
+            results_.IndustryUnitSales(t) = reader_.ReadNumber();
+            results_.IndustryCapacity(t) = reader_.ReadNumber();
+            results_.SbuTypeFirmCount(t) = reader_.ReadInteger16();
+            results_.IndustryDefectiveGoods(t) = reader_.ReadNumber();
+        }
+    }
+
+    // A count beyond the record's room fails at the first company without
+    // one (subscript out of range); a count of 0 or less reads no company.
+    void ReadEveryCompany() {
+        const int count = session_.CompanyCount;
+        for (int c = 1; c <= count; ++c) {
+            results_.CompanyResults(48, c) = reader_.ReadNumber();
+            results_.CompanyResults(36, c) = reader_.ReadNumber();
+            results_.CompanyResults(37, c) = reader_.ReadNumber();
+        }
+        for (int c = 1; c <= count; ++c) {
+            results_.CompanyResults(36, c) = reader_.ReadNumber();
+            results_.CompanyResults(37, c) = reader_.ReadNumber();
+            decisions_.CorpDecisions(Corp::SbuAdvertisedForSale, c) = reader_.ReadNumber();
+            decisions_.CorpDecisions(Corp::SbuTypeWanted, c) = reader_.ReadNumber();
+        }
+        for (int c = 1; c <= count; ++c) {
+            for (int s = 1; s <= kCompanySbuSlots; ++s) {
+                results_.SbuResults(6, s, c) = reader_.ReadNumber();
+            }
+        }
+        for (int c = 1; c <= count; ++c) {
+            results_.CompanyResults(27, c) = reader_.ReadNumber();
+            results_.CompanyResults(17, c) = reader_.ReadNumber();
+            results_.SbuResults(2, Slot::CompanyTotal, c) = reader_.ReadNumber();
+        }
+        for (int c = 1; c <= count; ++c) {
+            for (int s = 1; s <= kCompanySbuSlots; ++s) {
+                decisions_.SbuDecisions(Sbu::Price, s, c) = reader_.ReadNumber();
+            }
+        }
+        for (int c = 1; c <= count; ++c) {
+            for (int s = 1; s <= kCompanySbuSlots; ++s) {
+                decisions_.SbuDecisions(Sbu::ExportArea1, s, c) = reader_.ReadNumber();
+                decisions_.SbuDecisions(Sbu::ExportArea2, s, c) = reader_.ReadNumber();
+            }
+        }
+        results_.IndustryAvgTurnover = reader_.ReadNumber();
+        results_.IndustryAvgHrBudget = reader_.ReadNumber();
+        for (int c = 1; c <= count; ++c) {
+            results_.CompanyResults(18, c) = reader_.ReadNumber();
+            results_.CompanyResults(28, c) = reader_.ReadNumber();
+            decisions_.CorpDecisions(Corp::SellToCompany, c) = reader_.ReadNumber();
+            decisions_.CorpDecisions(Corp::SellingPrice, c) = reader_.ReadNumber();
+            decisions_.CorpDecisions(Corp::SbuBeingSold, c) = reader_.ReadNumber();
+            decisions_.CorpDecisions(Corp::SbuTypeWanted, c) = reader_.ReadNumber();
+        }
+    }
+
+    SessionState& session_;
+    DecisionRecord& decisions_;
+    ResultsRecord& results_;
+    const std::int16_t company_;
+    ItemReader reader_;
+    const QString path_;
+};
+
+}  // namespace
+
+void ReadResultsFile(GlobalVariables& globals, const QString& path, std::int16_t company) {
+    const std::unique_ptr<QFile> file = OpenTeamFileForReading(path);
+    ReadResultsItems(globals, company, *file, path);
+}
+
+void ReadResultsItems(GlobalVariables& globals, std::int16_t company, QIODevice& device,
+                      const QString& path) {
+    ResultsFileReader(globals, company, device, path).Read();
+}
