@@ -70,8 +70,11 @@ void SaveFileWhole(const QString& path, const QByteArray& bytes) {
     if (!file.open(QIODevice::WriteOnly)) {
         throw FailureFromErrno(errno != 0 ? errno : EIO, path);
     }
+    // QSaveFile::commit() does not see a failure of the buffered data's last
+    // write (a full disk gave an empty file in place of the old one): write
+    // and flush here, where the failure shows.
     errno = 0;
-    if (file.write(bytes) != bytes.size()) {
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         const int error = errno != 0 ? errno : EIO;
         file.cancelWriting();
         throw FailureFromErrno(error, path);
