@@ -1,5 +1,41 @@
 #include "printing/ReportPrintStart.h"
 
-std::optional<ReportPrintChoice> RunReportPrintStart(Dialogs&) {
-    return ReportPrintChoice{QStringLiteral("Courier New"), 10, PrinterSetup{}};
+#include "app/Failure.h"
+#include "app/NumberText.h"
+#include "printing/ReportPrinter.h"
+
+namespace {
+
+const QString kReportFontName = QStringLiteral("Courier New");
+constexpr std::int16_t kReportFontSize = 10;
+
+}  // namespace
+
+std::optional<ReportPrintChoice> RunReportPrintStart(Dialogs& dialogs) {
+    ReportPrintChoice choice{kReportFontName, kReportFontSize, PrinterSetup{}};
+    const MessageBox prompt{
+        QStringLiteral("CLICK YES TO PRINT. To set copies, font, or printer, Select No."),
+        QStringLiteral("CLICK YES TO PRINT IMMEDIATELY"), MessageIcon::None, MessageButtons::YesNo};
+    if (dialogs.ShowMessage(prompt) == MessageAnswer::Yes) {
+        return choice;
+    }
+
+    const FontChoice font = dialogs.ShowFontDialog(kReportFontName, kReportFontSize);
+    choice.fontName = font.name;
+    choice.fontSize = ToInteger16(font.size);
+    if (font.name.trimmed().isEmpty()) {
+        dialogs.ShowMessage({QStringLiteral("Fontname or Fontsize are missing. Cannot Print."),
+                             kProgramTitle, MessageIcon::Error, MessageButtons::Ok});
+        return std::nullopt;
+    }
+
+    if (!dialogs.ShowPrinterDialog(choice.setup)) {
+        throw Failure(FailureNumber::PrintingAborted, QStringLiteral("Printing aborted"));
+    }
+    return choice;
+}
+
+void ApplyChosenFont(ReportPrinter& printer, const ReportPrintChoice& choice) {
+    printer.SetFontSize(choice.fontSize);
+    printer.SetFontName(choice.fontName);
 }

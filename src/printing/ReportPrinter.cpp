@@ -68,13 +68,11 @@ void ReportPrinter::EndLine() {
     lineOpen_ = false;
 }
 
+// A page break is not output: it opens no document, so a printout that only
+// breaks pages hands nothing to the printer.
 void ReportPrinter::NewPage() {
     if (lineOpen_) {
         EndLine();
-    }
-    if (!documentOpen_) {
-        device_.BeginDocument();
-        documentOpen_ = true;
     }
     ++pendingPageBreaks_;
 }

@@ -2,8 +2,13 @@
 
 #include "printing/PrintDestination.h"
 
-// The system printer (through Qt's print support and CUPS), or the printer
-// that the printer dialog chose.
+// The system printer, through Qt's print support and CUPS: the printer that
+// the printer dialog chose, or else the system's default printer.
+//
+// Failures: 68 (Device unavailable) when no printer is installed, none is the
+// default, the chosen one is gone or it cannot start a job; 27 (Printer not
+// ready) when the print system refuses the finished job. A printout that stops
+// before its end sends nothing.
 class SystemPrinterDestination : public PrintDestination {
 public:
     std::unique_ptr<PageDevice> Open(const PrinterSetup& setup) override;

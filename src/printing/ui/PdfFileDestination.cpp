@@ -1,0 +1,73 @@
+#include "printing/ui/PdfFileDestination.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include <cerrno>
+
+#include "app/Dialogs.h"
+#include "app/SystemErrors.h"
+#include "printing/ui/PaintedPageDevice.h"
+
+namespace {
+
+constexpr int kResolution = 1200;
+constexpr double kMarginInches = 0.5;
+
+QPageSize RegionalPaper() {
+    return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize(QPageSize::Letter)
+                                                                      : QPageSize(QPageSize::A4);
+}
+
+class PdfFileTarget : public PaintTarget {
+public:
+    explicit PdfFileTarget(const QString& path) : path_(path), file_(path), writer_(&file_) {
+        errno = 0;
+        if (!file_.open(QIODevice::WriteOnly)) {
+            throw FailureFromErrno(errno != 0 ? errno : EIO, path_);
+        }
+        writer_.setResolution(kResolution);
+        writer_.setPageLayout(
+            QPageLayout(RegionalPaper(), QPageLayout::Portrait,
+                        QMarginsF(kMarginInches, kMarginInches, kMarginInches, kMarginInches),
+                        QPageLayout::Inch));
+        writer_.setTitle(kProgramTitle);
+        writer_.setCreator(kProgramTitle);
+    }
+
+    ~PdfFileTarget() override {
+        if (!delivered_) {
+            file_.cancelWriting();
+            QFile::remove(path_);
+        }
+    }
+
+    QPagedPaintDevice& Device() override { return writer_; }
+
+    Failure BeginFailure() const override { return FailureFromErrno(EIO, path_); }
+
+    void Deliver() override {
+        errno = 0;
+        if (!file_.commit()) {
+            throw FailureFromErrno(errno != 0 ? errno : EIO, path_);
+        }
+        delivered_ = true;
+    }
+
+private:
+    QString path_;
+    QSaveFile file_;
+    QPdfWriter writer_;
+    bool delivered_ = false;
+};
+
+}  // namespace
+
+PdfFileDestination::PdfFileDestination(QString path) : path_(std::move(path)) {}
+
+std::unique_ptr<PageDevice> PdfFileDestination::Open(const PrinterSetup&) {
+    return std::make_unique<PaintedPageDevice>(std::make_unique<PdfFileTarget>(path_));
+}
