@@ -1,9 +1,28 @@
 #include <QApplication>
 
+#include <memory>
+
+#include "app/GlobalVariables.h"
+#include "app/ui/AppContext.h"
 #include "app/ui/Appearance.h"
+#include "app/ui/QtDialogs.h"
+#include "app/ui/ScreenRegistry.h"
+#include "app/ui/Screens.h"
+#include "printing/ui/SystemPrinterDestination.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ApplyAppearance(app);
-    return 0;
+    // Only Exit ends the program; the screens refuse to close.
+    app.setQuitOnLastWindowClosed(false);
+
+    auto globals = std::make_unique<GlobalVariables>();
+    QtDialogs dialogs;
+    SystemPrinterDestination printer;
+    Screens screens;
+    AppContext context{*globals, dialogs, screens, printer, SystemFixedLocations()};
+    RegisterScreens(screens, context);
+
+    screens.Show(ScreenId::Title);
+    return app.exec();
 }

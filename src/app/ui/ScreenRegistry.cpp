@@ -1,9 +1,26 @@
 #include "app/ui/ScreenRegistry.h"
 
+#include <memory>
+
 #include "app/ui/AppContext.h"
+#include "app/ui/FrmBrowse.h"
+#include "app/ui/FrmConfigFiles.h"
+#include "app/ui/FrmMain.h"
+#include "app/ui/FrmTitle.h"
 #include "app/ui/Screens.h"
 
+namespace {
+
+template <typename Screen>
+Screens::ScreenFactory FactoryFor(AppContext& context) {
+    return [&context]() -> std::unique_ptr<QWidget> { return std::make_unique<Screen>(context); };
+}
+
+}  // namespace
+
 void RegisterScreens(Screens& screens, AppContext& context) {
-    (void)screens;
-    (void)context;
+    screens.Register(ScreenId::Title, FactoryFor<FrmTitle>(context));
+    screens.Register(ScreenId::ConfigFiles, FactoryFor<FrmConfigFiles>(context));
+    screens.Register(ScreenId::Browse, FactoryFor<FrmBrowse>(context));
+    screens.Register(ScreenId::Main, FactoryFor<FrmMain>(context));
 }

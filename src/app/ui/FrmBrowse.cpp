@@ -1,0 +1,212 @@
+#include "app/ui/FrmBrowse.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStorageInfo>
+#include <QStyle>
+
+#include <cerrno>
+#include <map>
+
+#include "app/Dialogs.h"
+#include "app/Failure.h"
+#include "app/GlobalVariables.h"
+#include "app/SystemErrors.h"
+#include "app/ui/AppContext.h"
+#include "app/ui/FolderPath.h"
+#include "app/ui/ScreenLayout.h"
+#include "app/ui/Screens.h"
+
+namespace {
+
+const QColor kCream(0xFF, 0xFF, 0xC0);
+constexpr int kFolderRole = Qt::UserRole;
+
+bool IsInside(const QString& folder, const QString& root) {
+    return root == QStringLiteral("/") || folder == root ||
+           folder.startsWith(root + QLatin1Char('/'));
+}
+
+// The folder and each folder above it, from the root down.
+QStringList FolderChain(const QString& folder) {
+    QStringList chain;
+    QDir dir(folder);
+    chain.prepend(dir.absolutePath());
+    while (dir.cdUp()) {
+        chain.prepend(dir.absolutePath());
+    }
+    return chain;
+}
+
+QString FolderName(const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    return name.isEmpty() ? path : name;
+}
+
+void CheckReadable(const QString& folder) {
+    const QFileInfo info(folder);
+    if (!info.isDir()) {
+        throw Failure(FailureNumber::PathNotFound,
+                      QStringLiteral("Path not found: %1").arg(QDir::toNativeSeparators(folder)));
+    }
+    if (!info.isReadable() || !info.isExecutable()) {
+        throw FailureFromErrno(EACCES, folder);
+    }
+    if (!QStorageInfo(folder).isReady()) {
+        throw FailureFromErrno(ENOMEDIUM, folder);
+    }
+}
+
+}  // namespace
+
+FrmBrowse::FrmBrowse(AppContext& context)
+    : ScreenWindow({QStringLiteral("frmBrowse"),
+                    QStringLiteral("Browse for the folder where you have Skarvane Files"), 4428,
+                    4740, QColor(), true}),
+      context_(context),
+      currentFolder_(QDir::currentPath()) {
+    drive1_ = new QComboBox(this);
+    drive1_->setObjectName(QStringLiteral("Drive1"));
+    drive1_->setGeometry(TwipsRect(120, 120, 4215, 315));
+    dir1_ = new QListWidget(this);
+    dir1_->setObjectName(QStringLiteral("Dir1"));
+    dir1_->setGeometry(TwipsRect(120, 480, 4215, 1440));
+    AddLabel(*this, QStringLiteral("Label1"), QRect(120, 2040, 3975, 275),
+             QStringLiteral("The files below indicate the files in the folders above."),
+             {kCream, false, true, std::nullopt});
+    file1_ = new QListWidget(this);
+    file1_->setObjectName(QStringLiteral("File1"));
+    file1_->setGeometry(TwipsRect(120, 2400, 4215, 1224));
+    file1_->setEnabled(false);
+    lblFileLocation_ =
+        AddLabel(*this, QStringLiteral("lblFileLocation"), QRect(120, 3720, 4215, 255), QString(),
+                 {QColor(0xFF, 0xFF, 0xFF), false, false, std::nullopt});
+    QPushButton* cancelButton =
+        AddButton(*this, QStringLiteral("cmdCancel"), QRect(120, 4080, 975, 375),
+                  QStringLiteral("Cancel"), std::nullopt, palette().color(QPalette::Button));
+    QPushButton* selectButton =
+        AddButton(*this, QStringLiteral("cmdSelect"), QRect(1680, 4080, 2655, 375),
+                  QStringLiteral("Choose the Highted Folder"), std::nullopt, kCream);
+
+    setTabOrder(drive1_, dir1_);
+    setTabOrder(dir1_, selectButton);
+    setTabOrder(selectButton, cancelButton);
+
+    FillDriveList();
+    try {
+        ListFolder(currentFolder_);
+    } catch (const Failure&) {
+        // The lists stay empty until the user picks a drive or folder.
+    }
+
+    connect(drive1_, &QComboBox::activated, this, &FrmBrowse::OnDriveChange);
+    connect(dir1_, &QListWidget::itemActivated, this, &FrmBrowse::OnFolderActivated);
+    connect(selectButton, &QPushButton::clicked, this, &FrmBrowse::OnSelect);
+    connect(cancelButton, &QPushButton::clicked, this, &FrmBrowse::OnCancel);
+    drive1_->setFocus();
+}
+
+void FrmBrowse::FillDriveList() {
+    std::map<QString, QString> drives;  // root path -> shown text, sorted by root
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+        if (!volume.isValid()) {
+            continue;
+        }
+        const QString root = volume.rootPath();
+        const QString name = volume.name();
+        drives.emplace(root, name.isEmpty() ? root : QStringLiteral("%1  [%2]").arg(root, name));
+    }
+    const QSignalBlocker blocker(drive1_);
+    int current = -1;
+    int longestRoot = -1;
+    for (const auto& [root, text] : drives) {
+        drive1_->addItem(text, root);
+        if (IsInside(currentFolder_, root) && root.size() > longestRoot) {
+            longestRoot = static_cast<int>(root.size());
+            current = drive1_->count() - 1;
+        }
+    }
+    drive1_->setCurrentIndex(current);
+}
+
+void FrmBrowse::OnDriveChange() {
+    try {
+        CheckReadable(drive1_->currentData().toString());
+    } catch (const Failure& failure) {
+        ShowBrowseError(failure.Description());
+        // Falling back to the second drive once, never round in circles.
+        if (drive1_->currentIndex() != 1 && drive1_->count() > 1) {
+            drive1_->setCurrentIndex(1);
+            OnDriveChange();
+        }
+        return;
+    }
+    OpenFolder(drive1_->currentData().toString());
+}
+
+void FrmBrowse::OnFolderActivated(QListWidgetItem* item) {
+    OpenFolder(item->data(kFolderRole).toString());
+}
+
+void FrmBrowse::OpenFolder(const QString& folder) {
+    try {
+        ListFolder(folder);
+    } catch (const Failure& failure) {
+        ShowBrowseError(failure.Description());
+        return;
+    }
+    currentFolder_ = QDir(folder).absolutePath();
+    lblFileLocation_->setText(FolderLocationText(currentFolder_));
+}
+
+void FrmBrowse::ListFolder(const QString& folder) {
+    CheckReadable(folder);
+    const QDir dir(folder);
+    const QStringList subfolders =
+        dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    const QStringList files = dir.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+
+    dir1_->clear();
+    const QStringList chain = FolderChain(folder);
+    const QIcon openIcon = style()->standardIcon(QStyle::SP_DirOpenIcon);
+    const QIcon closedIcon = style()->standardIcon(QStyle::SP_DirClosedIcon);
+    QListWidgetItem* current = nullptr;
+    for (int depth = 0; depth < chain.size(); ++depth) {
+        current = new QListWidgetItem(
+            openIcon, QString(depth * 2, QLatin1Char(' ')) + FolderName(chain[depth]), dir1_);
+        current->setData(kFolderRole, chain[depth]);
+    }
+    const QString indent(static_cast<int>(chain.size()) * 2, QLatin1Char(' '));
+    for (const QString& name : subfolders) {
+        auto* item = new QListWidgetItem(closedIcon, indent + name, dir1_);
+        item->setData(kFolderRole, dir.absoluteFilePath(name));
+    }
+    dir1_->setCurrentItem(current);
+
+    file1_->clear();
+    file1_->addItems(files);
+}
+
+void FrmBrowse::OnSelect() {
+    SessionState& session = context_.globals.Session;
+    if (session.BrowseForDecisions) {
+        session.FileLocation = FolderLocationText(currentFolder_);
+    }
+    context_.screens.Unload(ScreenId::Browse);
+    context_.screens.Show(ScreenId::ConfigFiles);
+}
+
+void FrmBrowse::OnCancel() {
+    context_.screens.Unload(ScreenId::Browse);
+    context_.screens.Show(ScreenId::ConfigFiles);
+}
+
+void FrmBrowse::ShowBrowseError(const QString& description) {
+    context_.dialogs.ShowMessage(
+        {description, QStringLiteral("Browse Error"), MessageIcon::Error, MessageButtons::Ok});
+}

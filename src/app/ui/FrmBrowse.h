@@ -1,0 +1,41 @@
+#pragma once
+
+#include "app/ui/ScreenWindow.h"
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+struct AppContext;
+
+// The browse screen: a drive list, the folder list of the chosen drive and
+// the files of the current folder; its choice becomes the file location.
+class FrmBrowse : public ScreenWindow {
+    Q_OBJECT
+
+public:
+    explicit FrmBrowse(AppContext& context);
+
+    // The folder list's current folder: the one last opened.
+    const QString& CurrentFolder() const { return currentFolder_; }
+    // Opens folder as the user does by double-clicking it in the folder list.
+    void OpenFolder(const QString& folder);
+
+private:
+    void FillDriveList();
+    void OnDriveChange();
+    void OnFolderActivated(QListWidgetItem* item);
+    void OnSelect();
+    void OnCancel();
+
+    // Lists folder's tree and files; raises a Failure when it cannot be read.
+    void ListFolder(const QString& folder);
+    void ShowBrowseError(const QString& description);
+
+    AppContext& context_;
+    QComboBox* drive1_;
+    QListWidget* dir1_;
+    QListWidget* file1_;
+    QLabel* lblFileLocation_;
+    QString currentFolder_;
+};

@@ -1,0 +1,198 @@
+#include "app/ui/FrmConfigFiles.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStringList>
+
+#include <sys/stat.h>
+
+#include <cerrno>
+
+#include "app/Dialogs.h"
+#include "app/ErrorMessages.h"
+#include "app/Failure.h"
+#include "app/GlobalVariables.h"
+#include "app/ReportErrorHandler.h"
+#include "app/SystemErrors.h"
+#include "app/ui/AppContext.h"
+#include "app/ui/ScreenLayout.h"
+#include "app/ui/Screens.h"
+
+namespace {
+
+const QColor kCream(0xFF, 0xFF, 0xC0);
+const QColor kPink(0xFF, 0xC0, 0xC0);
+
+QStringList IndustryLetters() {
+    QStringList letters;
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        if (letter != 'O') {
+            letters.append(QString(QLatin1Char(letter)));
+        }
+    }
+    return letters;
+}
+
+QStringList OneToTwelve() {
+    QStringList numbers;
+    for (int number = 1; number <= 12; ++number) {
+        numbers.append(QString::number(number));
+    }
+    return numbers;
+}
+
+// A list that can only be chosen from, filled without running its handler.
+QComboBox* AddList(QWidget& parent, const QString& name, const QRect& twips,
+                   const QStringList& entries) {
+    auto* list = new QComboBox(&parent);
+    list->setObjectName(name);
+    list->setGeometry(TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    list->setEditable(false);
+    const QSignalBlocker blocker(list);
+    list->addItems(entries);
+    return list;
+}
+
+void ConnectClick(QComboBox* list, FrmConfigFiles* screen, void (FrmConfigFiles::*handler)()) {
+    QObject::connect(list, &QComboBox::activated, screen, handler);
+}
+
+}  // namespace
+
+FrmConfigFiles::FrmConfigFiles(AppContext& context)
+    : ScreenWindow({QStringLiteral("frmConfigFiles"),
+                    QStringLiteral("Set Your Configuration for this session"), 5700, 4740,
+                    QColor(0xE0, 0xE0, 0xE0)}),
+      context_(context) {
+    AddLabel(*this, QStringLiteral("Label1"), QRect(1080, 240, 3615, 615),
+             QStringLiteral("    ENTER INFORMATION FOR THIS SESSION"),
+             {kPink, true, true, BoldFont96()});
+    AddLabel(*this, QStringLiteral("Label2"), QRect(480, 1080, 2415, 315),
+             QStringLiteral(" Enter Industry (A,B,C...) >>"), {kCream, true, false, BoldFont78()});
+    cboIndustry_ = AddList(*this, QStringLiteral("cboIndustry"), QRect(3120, 1080, 975, 315),
+                           IndustryLetters());
+    AddLabel(*this, QStringLiteral("Label3"), QRect(480, 1560, 2415, 315),
+             QStringLiteral(" Enter Period # >>>"), {kCream, true, false, BoldFont78()});
+    cboPeriod_ =
+        AddList(*this, QStringLiteral("cboPeriod"), QRect(3120, 1560, 975, 315), OneToTwelve());
+    AddLabel(*this, QStringLiteral("Label5"), QRect(480, 2040, 2415, 315),
+             QStringLiteral("Company Number >>>"), {kCream, true, false, BoldFont78()});
+    cboNC_ = AddList(*this, QStringLiteral("cboNC"), QRect(3120, 2040, 975, 315), OneToTwelve());
+    AddLabel(
+        *this, QStringLiteral("Label4"), QRect(480, 2640, 2895, 500),
+        QStringLiteral(" Enter your file location: A:   C:/BravStudentHistory or Browse for it>"),
+        {kCream, true, false, std::nullopt});
+    const FixedLocations& locations = context_.locations;
+    cboStudentDecisions_ =
+        AddList(*this, QStringLiteral("cboStudentDecisions"), QRect(3480, 2760, 1695, 315),
+                {locations.historyFolder, locations.removableFolder, kBrowseForFiles,
+                 locations.sharedFolder});
+    AddLabel(*this, QStringLiteral("Label6"), QRect(480, 3360, 3015, 735),
+             QStringLiteral("If you receive an ERROR message \"File not found,\" or \"Bad File "
+                            "Name,\" check the file location you entered above."),
+             {kPink, true, true, std::nullopt});
+    QPushButton* exitButton =
+        AddButton(*this, QStringLiteral("cmdExit"), QRect(480, 4200, 1215, 375),
+                  QStringLiteral("Exit Program"), std::nullopt, SystemMenuColour());
+    QPushButton* continueButton =
+        AddButton(*this, QStringLiteral("Command1"), QRect(2760, 4200, 2535, 375),
+                  QStringLiteral("C O N T I N U E"), BoldFont96(), SystemMenuColour());
+    continueButton->setDefault(true);
+
+    ConnectClick(cboIndustry_, this, &FrmConfigFiles::OnIndustryClick);
+    ConnectClick(cboPeriod_, this, &FrmConfigFiles::OnPeriodClick);
+    ConnectClick(cboNC_, this, &FrmConfigFiles::OnCompanyClick);
+    ConnectClick(cboStudentDecisions_, this, &FrmConfigFiles::OnLocationClick);
+    connect(continueButton, &QPushButton::clicked, this, &FrmConfigFiles::OnContinue);
+    connect(exitButton, &QPushButton::clicked, this, [this] { context_.screens.ExitProgram(); });
+
+    setTabOrder(cboIndustry_, cboPeriod_);
+    setTabOrder(cboPeriod_, cboNC_);
+    setTabOrder(cboNC_, cboStudentDecisions_);
+    setTabOrder(cboStudentDecisions_, continueButton);
+    setTabOrder(continueButton, exitButton);
+
+    // Choosing from the program runs the same handlers as the user's choice.
+    cboIndustry_->setCurrentIndex(0);
+    OnIndustryClick();
+    cboPeriod_->setCurrentIndex(0);
+    OnPeriodClick();
+    cboNC_->setCurrentIndex(0);
+    OnCompanyClick();
+    {
+        const QSignalBlocker blocker(cboStudentDecisions_);
+        cboStudentDecisions_->setCurrentIndex(-1);
+    }
+    cboIndustry_->setFocus();
+}
+
+void FrmConfigFiles::OnIndustryClick() {
+    context_.globals.Session.Industry = cboIndustry_->currentText();
+}
+
+void FrmConfigFiles::OnPeriodClick() {
+    context_.globals.Session.Period = cboPeriod_->currentText().toShort();
+}
+
+void FrmConfigFiles::OnCompanyClick() {
+    context_.globals.Session.CompanyNo = cboNC_->currentText().toShort();
+}
+
+void FrmConfigFiles::OnLocationClick() {
+    const QString chosen = cboStudentDecisions_->currentText();
+    if (chosen != kBrowseForFiles) {
+        context_.globals.Session.FileLocation = chosen;
+        return;
+    }
+    context_.screens.Hide(ScreenId::ConfigFiles);
+    context_.globals.Session.BrowseForDecisions = true;
+    context_.screens.Show(ScreenId::Browse);
+}
+
+void FrmConfigFiles::OnContinue() {
+    const QString chosen = cboStudentDecisions_->currentText();
+    if (context_.globals.Session.FileLocation.trimmed().isEmpty() || chosen.trimmed().isEmpty()) {
+        context_.dialogs.ShowMessage(
+            {QStringLiteral("Pick the location of your files before continuing"), kProgramTitle,
+             MessageIcon::Error, MessageButtons::Ok});
+        return;
+    }
+    try {
+        if (chosen == context_.locations.historyFolder) {
+            MakeHistoryFolder(chosen);
+        }
+    } catch (const Failure& failure) {
+        if (failure.Number() != FailureNumber::FileNotFound) {
+            ReportErrorHandler(context_.dialogs, context_.screens, failure.Number(),
+                               failure.Description());
+            return;
+        }
+        AskToContinueWithoutFile(chosen);
+    }
+    context_.screens.Show(ScreenId::Main);
+    context_.screens.Hide(ScreenId::ConfigFiles);
+}
+
+void FrmConfigFiles::MakeHistoryFolder(const QString& folder) {
+    if (QFileInfo(folder).isDir()) {
+        return;
+    }
+    if (::mkdir(QFile::encodeName(folder).constData(), 0777) != 0) {
+        throw FailureFromErrno(errno, folder);
+    }
+    context_.dialogs.ShowMessage({folder + QStringLiteral(" Directory has been created"),
+                                  QStringLiteral("A new Directory has been created"),
+                                  MessageIcon::Error, MessageButtons::Ok});
+}
+
+// The answer changes nothing: the user is only warned before going on.
+void FrmConfigFiles::AskToContinueWithoutFile(const QString& location) {
+    const QStringList lines{QStringLiteral("File: ") + location, QStringLiteral(" Cannot be found"),
+                            QStringLiteral("This will prohibit some major functions. "),
+                            QStringLiteral("Continue ?")};
+    context_.dialogs.ShowMessage({lines.join(kLineBreak), QStringLiteral("ERROR"),
+                                  MessageIcon::Error, MessageButtons::YesNo});
+}

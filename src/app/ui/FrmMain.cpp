@@ -1,0 +1,138 @@
+#include "app/ui/FrmMain.h"
+
+#include <QPushButton>
+
+#include "app/Dialogs.h"
+#include "app/ErrorMessages.h"
+#include "app/Failure.h"
+#include "app/GlobalVariables.h"
+#include "app/ReportErrorHandler.h"
+#include "app/TeamFiles.h"
+#include "app/ui/AppContext.h"
+#include "app/ui/ScreenLayout.h"
+#include "app/ui/Screens.h"
+#include "decisions/DecisionFile.h"
+#include "reports/DecisionRecap.h"
+#include "reports/PeriodReport.h"
+
+namespace {
+const QColor kCream(0xFF, 0xFF, 0xC0);
+const QColor kYellow(0xFF, 0xFF, 0x80);
+}  // namespace
+
+FrmMain::FrmMain(AppContext& context)
+    : ScreenWindow({QStringLiteral("frmMain"), QStringLiteral("Bravantelle  Student Menu"), 3960,
+                    6060, QColor(0xE0, 0xE0, 0xE0)}),
+      context_(context) {
+    AddLabel(*this, QStringLiteral("Label1"), QRect(240, 120, 3495, 600),
+             QStringLiteral("BRAVANTELLE 4th Edition - STUDENT MENU"),
+             {kYellow, true, true, BoldFont96()});
+    QPushButton* enterDecisions =
+        AddButton(*this, QStringLiteral("Command1"), QRect(480, 1440, 3000, 372),
+                  QStringLiteral("Enter Decisions"), BoldFont96(), SystemMenuColour());
+    QPushButton* correctDecisions = AddButton(
+        *this, QStringLiteral("Command5"), QRect(480, 1920, 3000, 375),
+        QStringLiteral("Correct Decision(s) Already Made"), BoldFont78(), SystemMenuColour());
+    QPushButton* printDecisions =
+        AddButton(*this, QStringLiteral("cmdPrintDecisions"), QRect(480, 2400, 3000, 375),
+                  QStringLiteral("Print Your Decisions"), BoldFont96(), SystemMenuColour());
+    AddLabel(*this, QStringLiteral("Label3"), QRect(240, 2880, 3495, 1095),
+             QStringLiteral("After receiving your results back from the instructor in a file "
+                            "named DATA#.IP where # is your team number,  I is the Industry "
+                            "designation and P is the period number, you may print your team's "
+                            "Report, using the button below."),
+             {kCream, true, true, std::nullopt});
+    QPushButton* printReport =
+        AddButton(*this, QStringLiteral("Command3"), QRect(480, 4080, 3000, 375),
+                  QStringLiteral("Print the Period's Report"), BoldFont96(), SystemMenuColour());
+    QPushButton* exitButton =
+        AddButton(*this, QStringLiteral("Command4"), QRect(480, 4560, 3000, 375),
+                  QStringLiteral("Exit"), BoldFont96(), SystemMenuColour());
+    AddLabel(*this, QStringLiteral("Label4"), QRect(240, 5040, 3495, 855),
+             QStringLiteral("If you get an Error 52, 53, or \"File not found,\" check your file "
+                            "location on the \"Configuration\" screen. Are your files in A: or "
+                            "C:/BravStudentHistory?"),
+             {kCream, true, true, std::nullopt});
+
+    connect(enterDecisions, &QPushButton::clicked, this, &FrmMain::OnEnterDecisions);
+    connect(correctDecisions, &QPushButton::clicked, this, &FrmMain::OnCorrectDecisions);
+    connect(printDecisions, &QPushButton::clicked, this, &FrmMain::OnPrintDecisions);
+    connect(printReport, &QPushButton::clicked, this, &FrmMain::OnPrintReport);
+    connect(exitButton, &QPushButton::clicked, this, [this] { context_.screens.ExitProgram(); });
+
+    setTabOrder(enterDecisions, printReport);
+    setTabOrder(printReport, exitButton);
+    setTabOrder(exitButton, correctDecisions);
+    setTabOrder(correctDecisions, printDecisions);
+    enterDecisions->setFocus();
+
+    SessionState& session = context_.globals.Session;
+    if (session.Period == 1) {
+        session.IncidentLetters = kPeriodOneIncidentLetters;
+    }
+    session.CorrectingDecisions = false;
+}
+
+void FrmMain::OnEnterDecisions() {
+    context_.globals.Session.CorrectingDecisions = false;
+    context_.screens.Show(ScreenId::Decision1);
+}
+
+void FrmMain::OnCorrectDecisions() {
+    if (!DecisionFilePresent() || !ReadDecisions()) {
+        return;
+    }
+    context_.globals.Session.CorrectingDecisions = true;
+    // The menu only steps aside when there is a decision screen to go to.
+    if (context_.screens.Show(ScreenId::Decision1) != nullptr) {
+        context_.screens.Hide(ScreenId::Main);
+    }
+}
+
+void FrmMain::OnPrintDecisions() {
+    if (!DecisionFilePresent() || !ReadDecisions()) {
+        return;
+    }
+    try {
+        PrintDecisionRecap(context_.printDestination, context_.globals);
+    } catch (const Failure& failure) {
+        ReportErrorHandler(context_.dialogs, context_.screens, failure.Number(),
+                           failure.Description());
+    }
+}
+
+void FrmMain::OnPrintReport() {
+    try {
+        PrintReport(context_.globals, context_.dialogs, context_.screens,
+                    context_.printDestination);
+    } catch (const Failure& failure) {
+        ReportErrorHandler(context_.dialogs, context_.screens, failure.Number(),
+                           failure.Description() + kLineBreak +
+                               QStringLiteral("You are being returned to the configuration "
+                                              "screen to check the location of your data files."));
+        context_.screens.Unload(ScreenId::Main);
+        context_.screens.Show(ScreenId::ConfigFiles);
+    }
+}
+
+bool FrmMain::DecisionFilePresent() {
+    const QString decisionFile = DecisionFile(context_.globals.Session);
+    if (TeamFileExists(decisionFile)) {
+        return true;
+    }
+    context_.dialogs.ShowMessage(
+        {QStringLiteral("Decision file ") + decisionFile + QStringLiteral(" does not exit !"),
+         QStringLiteral("File does not exit"), MessageIcon::Error, MessageButtons::Ok});
+    return false;
+}
+
+bool FrmMain::ReadDecisions() {
+    try {
+        ReadDecisionFile(context_.globals, context_.globals.Session.CompanyNo);
+    } catch (const Failure& failure) {
+        ReportErrorHandler(context_.dialogs, context_.screens, failure.Number(),
+                           failure.Description());
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/ui/ScreenWindow.h"
+
+struct AppContext;
+
+// The main menu: decisions, the decision recap, the period report and Exit.
+class FrmMain : public ScreenWindow {
+    Q_OBJECT
+
+public:
+    explicit FrmMain(AppContext& context);
+
+private:
+    void OnEnterDecisions();
+    void OnCorrectDecisions();
+    void OnPrintDecisions();
+    void OnPrintReport();
+
+    // True when DecisionFile is there; otherwise says that it is missing.
+    bool DecisionFilePresent();
+    // Reads DecisionFile; a failure is reported and false returned.
+    bool ReadDecisions();
+
+    AppContext& context_;
+};

@@ -1,0 +1,48 @@
+#include "app/ui/FrmTitle.h"
+
+#include <QPushButton>
+
+#include "app/ui/AppContext.h"
+#include "app/ui/ScreenLayout.h"
+#include "app/ui/Screens.h"
+
+namespace {
+const QColor kCream(0xFF, 0xFF, 0xC0);
+const QColor kPink(0xFF, 0xC0, 0xC0);
+}  // namespace
+
+FrmTitle::FrmTitle(AppContext& context)
+    : ScreenWindow({QStringLiteral("frmTitle"), QStringLiteral("Bravantelle Simulation"), 4848,
+                    6120, QColor(0xE0, 0xE0, 0xE0)}),
+      context_(context) {
+    QFont titleFont(QStringLiteral("Comic Sans MS"), 24);
+    titleFont.setBold(true);
+    titleFont.setItalic(true);
+    AddLabel(*this, QStringLiteral("Label4"), QRect(480, 120, 3735, 735),
+             QStringLiteral("Bravantelle"), {kCream, true, true, titleFont});
+
+    QFont editionFont(QStringLiteral("Times New Roman"));
+    editionFont.setPointSizeF(14.4);
+    editionFont.setBold(true);
+    editionFont.setItalic(true);
+    AddLabel(*this, QStringLiteral("Label3"), QRect(480, 960, 3735, 1095),
+             QStringLiteral("      A Business Simulation               4th Edition           "
+                            "STUDENT PROGRAM"),
+             {kCream, true, true, editionFont});
+
+    AddLabel(*this, QStringLiteral("lblRelease"), QRect(960, 4560, 2895, 325),
+             QStringLiteral("Software Release 1.053"), {kPink, true, true, BoldFont96()});
+    AddLabel(*this, QStringLiteral("Label5"), QRect(1560, 5040, 1695, 255),
+             QStringLiteral("Revised 11-01-04"), {kCream, true, true, std::nullopt});
+
+    QPushButton* continueButton =
+        AddButton(*this, QStringLiteral("Command1"), QRect(1560, 5520, 1695, 500),
+                  QStringLiteral("Continue"), BoldFont96(), SystemMenuColour());
+    connect(continueButton, &QPushButton::clicked, this, &FrmTitle::OnContinue);
+    continueButton->setFocus();
+}
+
+void FrmTitle::OnContinue() {
+    context_.screens.Show(ScreenId::ConfigFiles);
+    context_.screens.Unload(ScreenId::Title);
+}
