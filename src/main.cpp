@@ -5,12 +5,16 @@
 #include "app/GlobalVariables.h"
 #include "app/ui/AppContext.h"
 #include "app/ui/Appearance.h"
+#include "app/ui/CommandLine.h"
 #include "app/ui/QtDialogs.h"
 #include "app/ui/ScreenRegistry.h"
 #include "app/ui/Screens.h"
 #include "printing/ui/SystemPrinterDestination.h"
 
 int main(int argc, char** argv) {
+    if (const std::optional<int> status = RunCommandLine(argc, argv)) {
+        return *status;
+    }
     QApplication app(argc, argv);
     ApplyAppearance(app);
     // Only Exit ends the program; the screens refuse to close.

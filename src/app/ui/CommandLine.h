@@ -49,8 +49,7 @@ struct TeamPrintOptions {
 // The options, or empty with the reason in error. The industry is one letter
 // A to Z (a small letter is taken as its capital), period and company 1 to 12,
 // and an output file ends in .pdf or .txt.
-std::optional<TeamPrintOptions> ParseTeamPrintOptions(const QStringList& arguments,
-                                                      QString& error);
+std::optional<TeamPrintOptions> ParseTeamPrintOptions(const QStringList& arguments, QString& error);
 
 // A PDF file for ".pdf", the text form for ".txt", the system printer when
 // output is empty.
