@@ -1,7 +1,77 @@
 #include "reports/PeriodReport.h"
 
+#include "app/Failure.h"
 #include "app/GlobalVariables.h"
+#include "app/ReportErrorHandler.h"
+#include "printing/PrintDestination.h"
+#include "printing/ReportPrintStart.h"
+#include "printing/ReportPrinter.h"
+#include "reports/ReportSections.h"
+#include "results/ResultsFile.h"
 
-void PrintReport(GlobalVariables&, Dialogs&, Navigator&, PrintDestination&) {}
+namespace {
 
-void PrintPeriodReport(GlobalVariables&, Dialogs&, PrintDestination&, std::int16_t, std::int16_t) {}
+void PrintPageOne(ReportPrinter& p, const GlobalVariables& g, std::int16_t company) {
+    PrintPageOneHeading(p, g, company);
+    PrintOperationsManagementData(p, g, company);
+    PrintIncomeStatement(p, g, company);
+}
+
+void PrintPageTwo(ReportPrinter& p, GlobalVariables& g, std::int16_t company) {
+    PrintBalanceSheet(p, g, company);
+    PrintCashFlowAnalysis(p, g, company);
+    PrintFinancialAndOtherData(p, g, company);
+}
+
+void PrintPageThree(ReportPrinter& p, GlobalVariables& g, std::int16_t company) {
+    PrintMarketResearchStudies(p, g, company);
+    PrintIndustryInformation(p, g, company);
+    PrintNewsAndIncidentResponses(p, g, company);
+}
+
+}  // namespace
+
+void PrintReport(GlobalVariables& globals, Dialogs& dialogs, Navigator& navigator,
+                 PrintDestination& destination) {
+    // The reading may replace Industry and Period: the name comes first.
+    const QString name = ResultsFile(globals.Session);
+    const std::int16_t company = globals.Session.CompanyNo;
+    try {
+        ReadResultsFile(globals, name, company);
+    } catch (const Failure& failure) {
+        ReportErrorHandler(dialogs, navigator, failure.Number(), failure.Description());
+        // A file that ends early still gives a report of what it held.
+        if (failure.Number() != FailureNumber::InputPastEndOfFile) {
+            return;
+        }
+    }
+    try {
+        PrintPeriodReport(globals, dialogs, destination, company, 1);
+    } catch (const Failure& failure) {
+        ReportErrorHandler(dialogs, navigator, failure.Number(), failure.Description());
+    }
+}
+
+void PrintPeriodReport(GlobalVariables& globals, Dialogs& dialogs, PrintDestination& destination,
+                       std::int16_t company, std::int16_t copies) {
+    const std::optional<ReportPrintChoice> choice = RunReportPrintStart(dialogs);
+    if (!choice) {
+        return;
+    }
+    const std::unique_ptr<PageDevice> device = destination.Open(choice->setup);
+    ReportPrinter printer(*device);
+    printer.SetFontSize(choice->fontSize);
+    printer.SetFontName(choice->fontName);
+
+    globals.ReportCopies = copies;
+    globals.ReportCompany = company;
+    globals.FinishedCopies = 0;
+    // At least one copy, so that a count below 1 cannot loop for ever.
+    do {
+        PrintPageOne(printer, globals, globals.ReportCompany);
+        PrintPageTwo(printer, globals, globals.ReportCompany);
+        PrintPageThree(printer, globals, globals.ReportCompany);
+        ++globals.FinishedCopies;
+    } while (globals.FinishedCopies < globals.ReportCopies);
+    printer.EndDoc();
+}
