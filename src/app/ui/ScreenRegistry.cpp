@@ -8,6 +8,8 @@
 #include "app/ui/FrmMain.h"
 #include "app/ui/FrmTitle.h"
 #include "app/ui/Screens.h"
+#include "decisions/ui/FrmDecision1.h"
+#include "decisions/ui/FrmDecision2.h"
 
 namespace {
 
@@ -23,4 +25,6 @@ void RegisterScreens(Screens& screens, AppContext& context) {
     screens.Register(ScreenId::ConfigFiles, FactoryFor<FrmConfigFiles>(context));
     screens.Register(ScreenId::Browse, FactoryFor<FrmBrowse>(context));
     screens.Register(ScreenId::Main, FactoryFor<FrmMain>(context));
+    screens.Register(ScreenId::Decision1, FactoryFor<FrmDecision1>(context));
+    screens.Register(ScreenId::Decision2, FactoryFor<FrmDecision2>(context));
 }

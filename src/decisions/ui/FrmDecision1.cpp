@@ -1,0 +1,242 @@
+#include "decisions/ui/FrmDecision1.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include "app/Dialogs.h"
+#include "app/GlobalVariables.h"
+#include "app/NumberText.h"
+#include "app/ui/AppContext.h"
+#include "app/ui/ScreenLayout.h"
+#include "app/ui/Screens.h"
+#include "decisions/CompanyName.h"
+#include "decisions/DecisionFile.h"
+#include "decisions/IncidentMaxima.h"
+#include "decisions/ValidateCorpDecisions.h"
+#include "decisions/ui/DecisionBox.h"
+
+namespace {
+
+const QColor kScreenGrey(0xE0, 0xE0, 0xE0);
+const QColor kCream(0xFF, 0xFF, 0xC0);
+const QColor kPink(0xFF, 0xC0, 0xC0);
+const QColor kOrange(0xFF, 0xC0, 0x80);
+const QColor kPeach(0xFF, 0xE0, 0xC0);
+
+struct Row {
+    int top;
+    const char* label;
+    int box;
+    int longestEntry;
+};
+
+// The rows from the top; rows 10 to 14 hold the boxes out of index order.
+constexpr std::array<Row, Corp::Count> kRows{{
+    {1200, " 1. Bank Loan ($000's)", Corp::BankLoan, 6},
+    {1560, " 2. Stock sold/Redeemed ($000's)", Corp::StockSold, 6},
+    {1920, " 3. Bonds Issued ($000's)", Corp::BondsIssued, 6},
+    {2280, " 4. Dividends  Declared (in even $000's; NO DECIMAL)", Corp::Dividends, 4},
+    {2640, " 5. Investment Type (1 = CD; 2 = Corp Note)", Corp::InvestmentType, 1},
+    {3000, " 6. Investment Amount  ($000's)", Corp::InvestmentAmount, 6},
+    {3360, " 7. Advertise for sale, our SBU#", Corp::SbuAdvertisedForSale, 1},
+    {3720, " 8. Advertise that we want to buy a SBU #", Corp::SbuTypeWanted, 1},
+    {4080, " 9. Sell an SBU to Co#", Corp::SellToCompany, 2},
+    {4440, "10. We are selling to this comany Our SBU #", Corp::SbuBeingSold, 1},
+    {4800, "11. The Agreed on Selling Price  ($000's)", Corp::SellingPrice, 5},
+    {5160, "12. Buy Venture # (5 - 12)", Corp::VentureBought, 2},
+    {5520, "13. Market Research  ($0 to $31[000])", Corp::MarketResearchBudget, 2},
+    {5880, "14. Incident Response - Check Manual for Maximum AMT", Corp::IncidentResponse, 3},
+}};
+
+// The desktop's colour for a label of its own default look.
+QColor SystemLabelColour() {
+    return QApplication::palette().color(QPalette::Button);
+}
+
+QComboBox* AddList(QWidget& parent, const QString& name, const QRect& twips) {
+    auto* list = new QComboBox(&parent);
+    list->setObjectName(name);
+    list->setGeometry(TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    list->setEditable(false);
+    return list;
+}
+
+}  // namespace
+
+FrmDecision1::FrmDecision1(AppContext& context)
+    : ScreenWindow({QStringLiteral("frmDecision1"), QStringLiteral("Corporate Decisions "), 5952,
+                    8232, kScreenGrey}),
+      context_(context) {
+    AddControls();
+    SetTabOrder();
+    Load();
+    cboCN_->setFocus();
+}
+
+void FrmDecision1::AddControls() {
+    AddLabel(*this, QStringLiteral("lblTitle"), QRect(120, 120, 5775, 255),
+             QStringLiteral("CORPORATE DECISIONS"), {kPink, false, true, std::nullopt});
+    AddLabel(*this, QStringLiteral("Label1"), QRect(120, 480, 4335, 255),
+             QStringLiteral("Company Number "
+                            "----------------------------------------------------------------->"),
+             {kCream, false, false, std::nullopt});
+    cboCN_ = AddList(*this, QStringLiteral("cboCN"), QRect(4560, 480, 1335, 315));
+    AddLabel(*this, QStringLiteral("Label2"), QRect(120, 840, 2895, 255),
+             QStringLiteral("Company Name ------------------------------------>"),
+             {kCream, false, false, std::nullopt});
+    txtCName_ = new QLineEdit(this);
+    PlaceBox(*txtCName_, QStringLiteral("txtCName"), QRect(3120, 840, 2775, 285),
+             kCompanyNameLength, IsCompanyNameText);
+
+    for (std::size_t row = 0; row < kRows.size(); ++row) {
+        const Row& r = kRows[row];
+        AddLabel(*this, QStringLiteral("lblQuestions_%1").arg(row), QRect(120, r.top, 4335, 255),
+                 QString::fromLatin1(r.label), {kCream, false, false, std::nullopt});
+        txtCorpDecisions_[r.box] =
+            new DecisionBox(QStringLiteral("txtCorpDecisions_%1").arg(r.box),
+                            QRect(4560, r.top, 1335, 285), r.longestEntry, this);
+    }
+
+    AddLabel(*this, QStringLiteral("Label3"), QRect(120, 6240, 2900, 492),
+             QStringLiteral("  You must enter the correct incident here in order to energize "
+                            "the entry box"),
+             {SystemLabelColour(), true, true, std::nullopt});
+    cboIncident_ = AddList(*this, QStringLiteral("cboIncident"), QRect(3000, 6240, 612, 288));
+    AddLabel(*this, QStringLiteral("Label4"), QRect(3720, 6240, 612, 440),
+             QStringLiteral("Max Value>>"), {SystemLabelColour(), true, false, std::nullopt});
+    lblMaxIncident_ = AddLabel(*this, QStringLiteral("lblMaxIncident"), QRect(4560, 6240, 612, 372),
+                               QString(), {SystemLabelColour(), true, false, std::nullopt});
+
+    cmdDefault_ = AddButton(*this, QStringLiteral("cmdDefault"), QRect(120, 6960, 2055, 375),
+                            QStringLiteral("Click for Default Values"), std::nullopt, kOrange);
+    cmdDefault_->setDefault(true);
+    cmdVerify_ = AddButton(*this, QStringLiteral("cmdVerify"), QRect(2280, 6960, 2175, 375),
+                           QStringLiteral("Click for Verification Total >>"), std::nullopt, kPeach);
+    txtVerify_ = new QLineEdit(this);
+    txtVerify_->setObjectName(QStringLiteral("txtVerify"));
+    txtVerify_->setGeometry(TwipsRect(4560, 6960, 1335, 285));
+    cmdBack_ =
+        AddButton(*this, QStringLiteral("cmdBack"), QRect(120, 7440, 2775, 375),
+                  QStringLiteral("STOP and return to Menu"), BoldFont78(), SystemMenuColour());
+    cmdEnterSBUDecisions_ =
+        AddButton(*this, QStringLiteral("cmdEnterSBUDecisions"), QRect(3000, 7440, 2775, 375),
+                  QStringLiteral("NEXT (Enter SBU Decisions)"), BoldFont78(), SystemMenuColour());
+
+    connect(cboIncident_, &QComboBox::activated, this, &FrmDecision1::OnIncidentClick);
+    connect(cboCN_, &QComboBox::activated, this, &FrmDecision1::OnCompanyClick);
+    connect(cmdDefault_, &QPushButton::clicked, this, &FrmDecision1::OnDefault);
+    connect(cmdVerify_, &QPushButton::clicked, this, &FrmDecision1::OnVerify);
+    connect(cmdEnterSBUDecisions_, &QPushButton::clicked, this, &FrmDecision1::OnNext);
+    connect(cmdBack_, &QPushButton::clicked, this, &FrmDecision1::OnBack);
+}
+
+void FrmDecision1::SetTabOrder() {
+    QList<QWidget*> order{cboCN_, txtCName_};
+    for (const Row& row : kRows) {
+        order.append(txtCorpDecisions_[row.box]);
+    }
+    order.append(
+        {cmdVerify_, cmdEnterSBUDecisions_, cmdBack_, cmdDefault_, txtVerify_, cboIncident_});
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
+}
+
+void FrmDecision1::Load() {
+    SessionState& session = context_.globals.Session;
+    {
+        const QSignalBlocker blocker(cboIncident_);
+        cboIncident_->clear();
+        cboIncident_->addItems(IncidentEntries());
+        cboIncident_->setCurrentIndex(0);
+    }
+    OnIncidentClick();
+    cmdDefault_->setVisible(session.Period == 1);
+    {
+        const QSignalBlocker blocker(cboCN_);
+        cboCN_->addItem(QString::number(session.CompanyNo));
+        cboCN_->setCurrentIndex(0);
+    }
+    OnCompanyClick();
+    if (session.CorrectingDecisions) {
+        const DecisionRecord& record = context_.globals.Decisions;
+        for (int i = 1; i <= Corp::Count; ++i) {
+            txtCorpDecisions_[i]->SetText(
+                PlainNumberText(record.CorpDecisions(i, session.CompanyNo)));
+        }
+        txtCName_->setText(record.CompanyNames(session.CompanyNo));
+        txtCName_->setCursorPosition(0);
+    }
+}
+
+void FrmDecision1::OnIncidentClick() {
+    SessionState& session = context_.globals.Session;
+    const QString entry = cboIncident_->currentText();
+    session.MaxIncidentResponse = IncidentMaximum(entry);
+    txtCorpDecisions_[Corp::IncidentResponse]->setEnabled(!entry.isEmpty());
+    lblMaxIncident_->setText(QString::number(session.MaxIncidentResponse));
+}
+
+void FrmDecision1::OnCompanyClick() {
+    context_.globals.Session.CompanyNo = cboCN_->currentText().toShort();
+}
+
+void FrmDecision1::OnDefault() {
+    const CorpBoxes defaults = CorpDefaultTexts();
+    for (int i = 1; i <= Corp::Count; ++i) {
+        txtCorpDecisions_[i]->SetText(defaults[i]);
+    }
+    SetPeriodOneDefaults(context_.globals);
+}
+
+void FrmDecision1::OnVerify() {
+    CorpValidation result;
+    ValidateCorpDecisions(result);
+}
+
+void FrmDecision1::OnNext() {
+    SessionState& session = context_.globals.Session;
+    session.CompanyNo = cboCN_->currentText().toShort();
+    CorpValidation result;
+    if (!ValidateCorpDecisions(result)) {
+        return;
+    }
+    DecisionRecord& record = context_.globals.Decisions;
+    for (int i = 1; i <= Corp::Count; ++i) {
+        record.CorpDecisions(i, session.CompanyNo) = result.values[i];
+    }
+    record.CompanyNames(session.CompanyNo) =
+        CompanyNameToStore(txtCName_->text(), session.CompanyNo);
+    context_.screens.Hide(ScreenId::Decision1);
+    context_.screens.Show(ScreenId::Decision2);
+    context_.screens.Unload(ScreenId::Decision1);
+}
+
+void FrmDecision1::OnBack() {
+    context_.screens.Show(ScreenId::Main);
+    context_.screens.Unload(ScreenId::Decision1);
+}
+
+bool FrmDecision1::ValidateCorpDecisions(CorpValidation& result) {
+    CorpEntries entries;
+    for (int i = 1; i <= Corp::Count; ++i) {
+        entries.boxes[i] = txtCorpDecisions_[i]->text();
+    }
+    entries.incident = cboIncident_->currentText();
+    result = ::ValidateCorpDecisions(entries, context_.globals.Session.MaxIncidentResponse);
+    for (int i = 1; i <= Corp::Count; ++i) {
+        if (txtCorpDecisions_[i]->text() != result.boxes[i]) {
+            txtCorpDecisions_[i]->SetText(result.boxes[i]);
+        }
+    }
+    if (!result.Passed()) {
+        context_.dialogs.ShowMessage(*result.failure);
+        return false;
+    }
+    txtVerify_->setText(PlainNumberText(result.total));
+    return true;
+}

@@ -1,0 +1,237 @@
+#include "decisions/ui/FrmDecision2.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/Dialogs.h"
+#include "app/ErrorMessages.h"
+#include "app/Failure.h"
+#include "app/GlobalVariables.h"
+#include "app/NumberText.h"
+#include "app/ReportErrorHandler.h"
+#include "app/ui/AppContext.h"
+#include "app/ui/ScreenLayout.h"
+#include "app/ui/Screens.h"
+#include "decisions/DecisionFile.h"
+#include "decisions/ValidateSbuDecisions.h"
+#include "decisions/ui/DecisionBox.h"
+
+namespace {
+
+const QColor kScreenGrey(0xE0, 0xE0, 0xE0);
+const QColor kCream(0xFF, 0xFF, 0xC0);
+const QColor kPink(0xFF, 0xC0, 0xC0);
+const QColor kOrange(0xFF, 0xC0, 0x80);
+const QColor kPeach(0xFF, 0xE0, 0xC0);
+
+constexpr int kColumnLeft = 4320;
+constexpr int kColumnStep = 720;
+constexpr int kRowStep = 360;
+constexpr int kBoxWidth = 615;
+constexpr int kBoxHeight = 285;
+
+struct Row {
+    const char* array;
+    int longestEntry;
+    const char* label;
+};
+
+// Rows 1 to 14, one per SBU decision in record order.
+constexpr std::array<Row, Sbu::Count - 1> kRows{{
+    {"txtPriceUnit", 3, " 1. Price/Unit ($470 to $800)"},
+    {"txtMarketing", 3, " 2. Marketing  ($000's) Period 0 values are the minimums"},
+    {"txtOpTech", 3, " 3. Operations Tech  ($000's) Minimums are Per 0 values "},
+    {"txtNewProdRes", 3, " 4. New Product Res ($000's) Minimums are Per 0 values"},
+    {"txtQualityPrograms", 3, " 5. Quality programs  ($000's)"},
+    {"txtExpansion", 5, " 6. Expansion (units) May not exceed 10,000 per period"},
+    {"txtAdjustSalesForce", 2, " 7. Adjust Salespersons (+ or -) Only enter the period hired"},
+    {"txtAdjustServiceTeam", 2, " 8. Adjust Servicepersons(+ or -) Only add the period hired"},
+    {"txtHRDev", 3, " 9. Human Res Dev. % of payroll (0 to 5%; decimal ok.)"},
+    {"txtMarkBudgExport1", 2, "10. % Marketing Budget for export Area 1 (maximum 99%)"},
+    {"txtExport1", 1, "11. First Export Area (0-5) and 0-6 if in SBU #4"},
+    {"txtMarkBudgExport2", 2, "12 % Marketing Budget for export Area 2 (maximum 99%)"},
+    {"txtExport2", 1, "13. Second Export Area (0-5)and 0-6 if in SBU #4"},
+    {"txtExchContract", 1, "14. Forward Exchange Contract (No=0, Yes=1)"},
+}};
+
+int ColumnLeft(int s) {
+    return kColumnLeft + kColumnStep * (s - 1);
+}
+
+}  // namespace
+
+FrmDecision2::FrmDecision2(AppContext& context)
+    : ScreenWindow({QStringLiteral("frmDecision2"), QStringLiteral("SBU Decisions"), 7188, 7032,
+                    kScreenGrey}),
+      context_(context) {
+    AddControls();
+    SetTabOrder();
+    Load();
+    boxes_(Sbu::Price, 1)->setFocus();
+}
+
+void FrmDecision2::AddControls() {
+    AddLabel(*this, QStringLiteral("lblTitle"), QRect(120, 0, 3135, 255),
+             QStringLiteral("Use Tab key to move cursor"), {kPink, false, true, std::nullopt});
+    for (int s = 1; s <= Sbu::ScreenSlots; ++s) {
+        AddLabel(*this, QStringLiteral("Label1_%1").arg(s - 1),
+                 QRect(ColumnLeft(s), 0, kBoxWidth, 255), QStringLiteral("SBU %1").arg(s),
+                 {kPink, false, false, std::nullopt});
+    }
+    for (int k = 1; k < Sbu::PlantLocation; ++k) {
+        const Row& row = kRows[k - 1];
+        AddLabel(*this, QStringLiteral("lblQuestions_%1").arg(k - 1),
+                 QRect(120, kRowStep * k, 4095, 255), QString::fromLatin1(row.label),
+                 {kCream, false, false, std::nullopt});
+        for (int s = 1; s <= Sbu::ScreenSlots; ++s) {
+            boxes_(k, s) = new DecisionBox(
+                QStringLiteral("%1_%2").arg(QString::fromLatin1(row.array)).arg(s),
+                QRect(ColumnLeft(s), kRowStep * k, kBoxWidth, kBoxHeight), row.longestEntry, this);
+            boxes_(k, s)->SetText(QStringLiteral("0"));
+        }
+    }
+    AddLabel(*this, QStringLiteral("lblQuestions_14"), QRect(120, 5400, 4095, 255),
+             QStringLiteral("15. SBU #1 Location (US=0, or 1 to 6: See pg 12)"),
+             {kCream, false, false, std::nullopt});
+    txtSBULocation_ = new QLineEdit(this);
+    PlaceBox(*txtSBULocation_, QStringLiteral("txtSBULocation"),
+             QRect(4320, 5400, kBoxWidth, kBoxHeight), 1);
+    AddLabel(*this, QStringLiteral("Label2"), QRect(120, 5640, 4095, 255),
+             QStringLiteral(" If changed, ALWAYS enter the location EACH period"),
+             {kCream, false, false, std::nullopt});
+
+    cmdDefault_ = AddButton(*this, QStringLiteral("cmdDefault"), QRect(120, 6000, 2055, 375),
+                            QStringLiteral("Click for Default Decisions"), std::nullopt, kOrange);
+    cmdDefault_->setDefault(true);
+    cmdVerify_ = AddButton(*this, QStringLiteral("cmdVerify"), QRect(2280, 6000, 1935, 375),
+                           QStringLiteral("Click Verification Total>>"), std::nullopt, kPeach);
+    for (int s = 1; s <= Sbu::ScreenSlots; ++s) {
+        txtVerify_[s] = new QLineEdit(this);
+        txtVerify_[s]->setObjectName(QStringLiteral("txtVerify_%1").arg(s));
+        txtVerify_[s]->setGeometry(TwipsRect(ColumnLeft(s), 6000, kBoxWidth, kBoxHeight));
+        txtVerify_[s]->setEnabled(false);
+    }
+    cmdSave_ = AddButton(*this, QStringLiteral("cmdSave"), QRect(4560, 6480, 2535, 375),
+                         QStringLiteral("Save Decisions - Return to Menu"), std::nullopt,
+                         SystemMenuColour());
+
+    connect(txtSBULocation_, &QLineEdit::textChanged, this, &FrmDecision2::OnLocationChange);
+    connect(cmdDefault_, &QPushButton::clicked, this, &FrmDecision2::OnDefault);
+    connect(cmdVerify_, &QPushButton::clicked, this, &FrmDecision2::OnVerify);
+    connect(cmdSave_, &QPushButton::clicked, this, &FrmDecision2::OnSave);
+}
+
+void FrmDecision2::SetTabOrder() {
+    QList<QWidget*> order;
+    for (int s = 1; s <= Sbu::ScreenSlots; ++s) {
+        for (int k = 1; k < Sbu::PlantLocation; ++k) {
+            order.append(boxes_(k, s));
+        }
+        if (s == 1) {
+            order.append(txtSBULocation_);
+        }
+    }
+    order.append({cmdDefault_, cmdVerify_, cmdSave_});
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
+}
+
+void FrmDecision2::Load() {
+    const SessionState& session = context_.globals.Session;
+    cmdDefault_->setVisible(session.Period == 1);
+    if (!session.CorrectingDecisions) {
+        return;
+    }
+    const DecisionRecord& record = context_.globals.Decisions;
+    for (int s = 1; s <= Sbu::ScreenSlots; ++s) {
+        for (int k = 1; k < Sbu::PlantLocation; ++k) {
+            boxes_(k, s)->SetText(PlainNumberText(record.SbuDecisions(k, s, session.CompanyNo)));
+        }
+    }
+    txtSBULocation_->setText(
+        PlainNumberText(record.SbuDecisions(Sbu::PlantLocation, 1, session.CompanyNo)));
+    txtSBULocation_->setCursorPosition(0);
+    OnLocationChange();
+}
+
+void FrmDecision2::OnLocationChange() {
+    SelectTextLengthFromStart(*txtSBULocation_, SelectionStartOf(*txtSBULocation_));
+}
+
+void FrmDecision2::OnDefault() {
+    for (int s = 1; s <= 3; ++s) {
+        for (int k = 1; k < Sbu::PlantLocation; ++k) {
+            boxes_(k, s)->SetText(SbuDefaultText(k, s));
+        }
+    }
+    txtSBULocation_->setText(kDefaultLocationText);
+    txtSBULocation_->setCursorPosition(0);
+    OnLocationChange();
+}
+
+void FrmDecision2::OnVerify() {
+    ValidateSbuDecisions();
+}
+
+void FrmDecision2::OnSave() {
+    if (ValidateSbuDecisions()) {
+        SaveAndReturnToMenu();
+    }
+}
+
+bool FrmDecision2::ValidateSbuDecisions() {
+    SbuEntries entries;
+    for (int s = 1; s <= Sbu::ScreenSlots; ++s) {
+        for (int k = 1; k < Sbu::PlantLocation; ++k) {
+            entries.boxes(k, s) = boxes_(k, s)->text();
+        }
+    }
+    entries.location = txtSBULocation_->text();
+    const SbuValidation result = ::ValidateSbuDecisions(entries);
+    for (int s = 1; s <= Sbu::ScreenSlots; ++s) {
+        for (int k = 1; k < Sbu::PlantLocation; ++k) {
+            if (boxes_(k, s)->text() != result.boxes(k, s)) {
+                boxes_(k, s)->SetText(result.boxes(k, s));
+            }
+        }
+        if (result.totals[s]) {
+            txtVerify_[s]->setText(PlainNumberText(*result.totals[s]));
+        }
+    }
+    StoreSbuDecisions(result, context_.globals.Decisions, context_.globals.Session.CompanyNo);
+    if (!result.Passed()) {
+        context_.dialogs.ShowMessage(*result.failure);
+        return false;
+    }
+    return true;
+}
+
+void FrmDecision2::SaveAndReturnToMenu() {
+    GlobalVariables& globals = context_.globals;
+    try {
+        WriteDecisionFile(globals, globals.Session.CompanyNo);
+    } catch (const Failure& failure) {
+        ReportErrorHandler(context_.dialogs, context_.screens, failure.Number(),
+                           failure.Description());
+        const QString file = QDir::toNativeSeparators(DecisionFile(globals.Session));
+        const MessageAnswer answer = context_.dialogs.ShowMessage(
+            {QStringLiteral("Your decisions were not saved in ") + file + QLatin1Char('.') +
+                 kLineBreak + QStringLiteral("Return to the menu without saving them?") +
+                 kLineBreak +
+                 QStringLiteral("Answer No to stay here with your entries and try Save again."),
+             QStringLiteral("Decisions not saved"), MessageIcon::None, MessageButtons::YesNo});
+        if (answer == MessageAnswer::Yes) {
+            ReturnToMenu();
+        }
+        return;
+    }
+    ReturnToMenu();
+}
+
+void FrmDecision2::ReturnToMenu() {
+    context_.screens.Hide(ScreenId::Decision2);
+    context_.screens.ShowMainMenu();
+    context_.screens.Unload(ScreenId::Decision2);
+}
