@@ -1,5 +1,6 @@
 #include "app/ui/FrmConfigFiles.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
@@ -90,6 +91,9 @@ FrmConfigFiles::FrmConfigFiles(AppContext& context)
         AddList(*this, QStringLiteral("cboStudentDecisions"), QRect(3480, 2760, 1695, 315),
                 {locations.historyFolder, locations.removableFolder, kBrowseForFiles,
                  locations.sharedFolder});
+    // The paths are longer than the list is wide: its drop-down shows them whole.
+    cboStudentDecisions_->view()->setMinimumWidth(
+        cboStudentDecisions_->view()->sizeHintForColumn(0) + TwipsToPixels(300));
     AddLabel(*this, QStringLiteral("Label6"), QRect(480, 3360, 3015, 735),
              QStringLiteral("If you receive an ERROR message \"File not found,\" or \"Bad File "
                             "Name,\" check the file location you entered above."),

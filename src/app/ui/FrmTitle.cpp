@@ -25,9 +25,9 @@ FrmTitle::FrmTitle(AppContext& context)
     editionFont.setPointSizeF(14.4);
     editionFont.setBold(true);
     editionFont.setItalic(true);
+    // Three phrases on three lines, as the label's blanks were meant to wrap them.
     AddLabel(*this, QStringLiteral("Label3"), QRect(480, 960, 3735, 1095),
-             QStringLiteral("      A Business Simulation               4th Edition           "
-                            "STUDENT PROGRAM"),
+             QStringLiteral("A Business Simulation\n4th Edition\nSTUDENT PROGRAM"),
              {kCream, true, true, editionFont});
 
     AddLabel(*this, QStringLiteral("lblRelease"), QRect(960, 4560, 2895, 325),

@@ -25,6 +25,10 @@ QFont ScreenFont(double pointSize, bool bold) {
     return font;
 }
 
+QFont DialogFont() {
+    return ScreenFont(7.5);
+}
+
 QColor SystemMenuColour() {
     return QApplication::palette().color(QPalette::Window);
 }

@@ -16,9 +16,12 @@ class QWidget;
 int TwipsToPixels(int twips);
 QRect TwipsRect(int left, int top, int width, int height);
 
-// "MS Sans Serif" at pointSize (the appearance maps it to a metric-compatible
-// font); the screens' default is 8 points, not bold.
-QFont ScreenFont(double pointSize = 8.0, bool bold = false);
+// "MS Sans Serif" at pointSize, which the appearance maps to a stand-in font.
+QFont ScreenFont(double pointSize, bool bold = false);
+// The dialog font of controls that name none: 8-point "MS Sans Serif", whose
+// bitmap glyphs are as narrow as the stand-in's at 7.5 points, so the labels'
+// texts wrap as they were laid out.
+QFont DialogFont();
 inline QFont BoldFont96() {
     return ScreenFont(9.6, true);
 }

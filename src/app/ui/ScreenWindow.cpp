@@ -8,7 +8,7 @@ ScreenWindow::ScreenWindow(const Frame& frame)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(frame.name);
     setWindowTitle(frame.caption);
-    setFont(ScreenFont());
+    setFont(DialogFont());
     const QSize size(TwipsToPixels(frame.widthTwips), TwipsToPixels(frame.heightTwips));
     if (frame.resizable) {
         resize(size);

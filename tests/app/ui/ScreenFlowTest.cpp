@@ -1,0 +1,248 @@
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include "support/ui/ScreenFixture.h"
+
+namespace {
+
+using ScreenFlow = ScreenFixture;
+
+const QString kPickLocation = QStringLiteral("Pick the location of your files before continuing");
+
+TEST_F(ScreenFlow, StartShowsOnlyTheTitleScreen) {
+    screens_.Show(ScreenId::Title);
+    EXPECT_TRUE(screens_.IsVisible(ScreenId::Title));
+    EXPECT_EQ(screens_.Loaded(ScreenId::ConfigFiles), nullptr);
+    EXPECT_EQ(Session().Industry, QString());
+    EXPECT_EQ(Session().Period, 0);
+}
+
+TEST_F(ScreenFlow, ContinueLoadsTheConfigurationWithTheFirstEntriesChosen) {
+    StartToConfiguration();
+    EXPECT_EQ(screens_.Loaded(ScreenId::Title), nullptr);
+    ASSERT_TRUE(screens_.IsVisible(ScreenId::ConfigFiles));
+    const struct {
+        const char* list;
+        const char* shown;
+    } lists[] = {
+        {"cboIndustry", "A"}, {"cboPeriod", "1"}, {"cboNC", "1"}, {"cboStudentDecisions", ""}};
+    for (const auto& row : lists) {
+        auto* list = Find<QComboBox>(ScreenId::ConfigFiles, QString::fromLatin1(row.list));
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->currentText(), QString::fromLatin1(row.shown)) << row.list;
+    }
+    EXPECT_EQ(Session().Industry, QStringLiteral("A"));
+    EXPECT_EQ(Session().Period, 1);
+    EXPECT_EQ(Session().CompanyNo, 1);
+    EXPECT_EQ(Session().FileLocation, QString());
+}
+
+TEST_F(ScreenFlow, ListsHoldTheirEntriesInOrder) {
+    StartToConfiguration();
+    QStringList letters;
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        if (letter != 'O') {
+            letters << QString(QLatin1Char(letter));
+        }
+    }
+    QStringList numbers;
+    for (int n = 1; n <= 12; ++n) {
+        numbers << QString::number(n);
+    }
+    const FixedLocations& fixed = context_.locations;
+    const struct {
+        const char* list;
+        QStringList entries;
+    } lists[] = {
+        {"cboIndustry", letters},
+        {"cboPeriod", numbers},
+        {"cboNC", numbers},
+        {"cboStudentDecisions",
+         {fixed.historyFolder, fixed.removableFolder, QStringLiteral("BROWSE For Files"),
+          fixed.sharedFolder}},
+    };
+    for (const auto& row : lists) {
+        auto* list = Find<QComboBox>(ScreenId::ConfigFiles, QString::fromLatin1(row.list));
+        ASSERT_NE(list, nullptr);
+        QStringList entries;
+        for (int i = 0; i < list->count(); ++i) {
+            entries << list->itemText(i);
+        }
+        EXPECT_EQ(entries, row.entries) << row.list;
+        EXPECT_FALSE(list->isEditable()) << row.list;
+    }
+}
+
+TEST_F(ScreenFlow, ChoicesTakeEffectAtOnce) {
+    StartToConfiguration();
+    Choose(ScreenId::ConfigFiles, QStringLiteral("cboIndustry"), QStringLiteral("Z"));
+    Choose(ScreenId::ConfigFiles, QStringLiteral("cboPeriod"), QStringLiteral("10"));
+    Choose(ScreenId::ConfigFiles, QStringLiteral("cboNC"), QStringLiteral("12"));
+    Choose(ScreenId::ConfigFiles, QStringLiteral("cboStudentDecisions"),
+           context_.locations.sharedFolder);
+    EXPECT_EQ(Session().Industry, QStringLiteral("Z"));
+    EXPECT_EQ(Session().Period, 10);
+    EXPECT_EQ(Session().CompanyNo, 12);
+    EXPECT_EQ(Session().FileLocation, context_.locations.sharedFolder);
+}
+
+TEST_F(ScreenFlow, ContinueWithoutALocationIsRefused) {
+    StartToConfiguration();
+    dialogs_.AnswerMessage(MessageAnswer::Ok);
+    Click(ScreenId::ConfigFiles, QStringLiteral("Command1"));
+    ASSERT_EQ(dialogs_.Messages().size(), 1u);
+    EXPECT_EQ(dialogs_.Messages()[0], (MessageBox{kPickLocation, QStringLiteral("Brav4Student"),
+                                                  MessageIcon::Error, MessageButtons::Ok}));
+    EXPECT_TRUE(screens_.IsVisible(ScreenId::ConfigFiles));
+    EXPECT_EQ(screens_.Loaded(ScreenId::Main), nullptr);
+}
+
+// Each fixed location opens the menu; only the history folder is made, and
+// only when it is missing.
+struct LocationRow {
+    const char* name;
+    QString FixedLocations::*entry;
+    bool folderThereBefore;
+    bool createdMessage;
+};
+
+class LocationChoice : public ScreenFixture, public testing::WithParamInterface<LocationRow> {};
+
+TEST_P(LocationChoice, OpensTheMenu) {
+    const LocationRow& row = GetParam();
+    const QString location = context_.locations.*row.entry;
+    if (row.folderThereBefore) {
+        ASSERT_TRUE(QDir().mkpath(location));
+    }
+    StartToConfiguration();
+    Choose(ScreenId::ConfigFiles, QStringLiteral("cboStudentDecisions"), location);
+    if (row.createdMessage) {
+        dialogs_.AnswerMessage(MessageAnswer::Ok);
+    }
+    Click(ScreenId::ConfigFiles, QStringLiteral("Command1"));
+
+    std::vector<MessageBox> expected;
+    if (row.createdMessage) {
+        expected.push_back({location + QStringLiteral(" Directory has been created"),
+                            QStringLiteral("A new Directory has been created"), MessageIcon::Error,
+                            MessageButtons::Ok});
+    }
+    EXPECT_EQ(dialogs_.Messages(), expected);
+    EXPECT_EQ(Session().FileLocation, location);
+    EXPECT_TRUE(location.endsWith(QLatin1Char('/')));
+    EXPECT_TRUE(screens_.IsVisible(ScreenId::Main));
+    EXPECT_FALSE(screens_.IsVisible(ScreenId::ConfigFiles));
+    EXPECT_NE(screens_.Loaded(ScreenId::ConfigFiles), nullptr);
+    EXPECT_EQ(QFileInfo(location).isDir(),
+              row.folderThereBefore || row.entry == &FixedLocations::historyFolder);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locations, LocationChoice,
+    testing::Values(
+        LocationRow{"HistoryFolderMissing", &FixedLocations::historyFolder, false, true},
+        LocationRow{"HistoryFolderThere", &FixedLocations::historyFolder, true, false},
+        LocationRow{"RemovableUnreachable", &FixedLocations::removableFolder, false, false},
+        LocationRow{"SharedUnreachable", &FixedLocations::sharedFolder, false, false}),
+    [](const testing::TestParamInfo<LocationRow>& info) { return info.param.name; });
+
+TEST_F(ScreenFlow, HistoryFolderThatCannotBeMadeIsReportedAndTheScreenStays) {
+    // A path through an ordinary file: no folder can be made there.
+    const QString blocker = Home() + QStringLiteral("blocker");
+    QFile file(blocker);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    context_.locations.historyFolder = blocker + QStringLiteral("/BravStudentHistory/");
+    StartToConfiguration();
+    Choose(ScreenId::ConfigFiles, QStringLiteral("cboStudentDecisions"),
+           context_.locations.historyFolder);
+    dialogs_.AnswerMessage(MessageAnswer::Ok);
+    Click(ScreenId::ConfigFiles, QStringLiteral("Command1"));
+
+    ASSERT_EQ(dialogs_.Messages().size(), 1u);
+    const MessageBox& shown = dialogs_.Messages()[0];
+    EXPECT_EQ(shown.icon, MessageIcon::Error);
+    EXPECT_TRUE(shown.text.startsWith(QStringLiteral("Error Number: 76\r\n")))
+        << shown.text.toStdString();
+    EXPECT_TRUE(screens_.IsVisible(ScreenId::ConfigFiles));
+    EXPECT_EQ(screens_.Loaded(ScreenId::Main), nullptr);
+}
+
+// A missing folder above the history folder is failure 53: the user is warned
+// with a question whose answer changes nothing, and the menu opens.
+class MissingParentFolder : public ScreenFixture,
+                            public testing::WithParamInterface<MessageAnswer> {};
+
+TEST_P(MissingParentFolder, WarnsThenOpensTheMenu) {
+    context_.locations.historyFolder = Home() + QStringLiteral("gone/BravStudentHistory/");
+    StartToConfiguration();
+    Choose(ScreenId::ConfigFiles, QStringLiteral("cboStudentDecisions"),
+           context_.locations.historyFolder);
+    dialogs_.AnswerMessage(GetParam());
+    Click(ScreenId::ConfigFiles, QStringLiteral("Command1"));
+
+    const QString text = QStringList{QStringLiteral("File: ") + context_.locations.historyFolder,
+                                     QStringLiteral(" Cannot be found"),
+                                     QStringLiteral("This will prohibit some major functions. "),
+                                     QStringLiteral("Continue ?")}
+                             .join(QStringLiteral("\r\n"));
+    ASSERT_EQ(dialogs_.Messages().size(), 1u);
+    EXPECT_EQ(dialogs_.Messages()[0], (MessageBox{text, QStringLiteral("ERROR"), MessageIcon::Error,
+                                                  MessageButtons::YesNo}));
+    EXPECT_TRUE(screens_.IsVisible(ScreenId::Main));
+    EXPECT_FALSE(screens_.IsVisible(ScreenId::ConfigFiles));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, MissingParentFolder,
+                         testing::Values(MessageAnswer::Yes, MessageAnswer::No),
+                         [](const testing::TestParamInfo<MessageAnswer>& info) {
+                             return info.param == MessageAnswer::Yes ? "Yes" : "No";
+                         });
+
+// Exit unloads every screen and ends the program, from either screen.
+struct ExitRow {
+    const char* name;
+    ScreenId screen;
+    const char* button;
+};
+
+class ExitProgram : public ScreenFixture, public testing::WithParamInterface<ExitRow> {};
+
+TEST_P(ExitProgram, UnloadsEveryScreenAndEnds) {
+    StartToMenu(QStringLiteral("1"), context_.locations.sharedFolder);
+    if (GetParam().screen == ScreenId::ConfigFiles) {
+        screens_.Show(ScreenId::ConfigFiles);
+    }
+    Click(GetParam().screen, QString::fromLatin1(GetParam().button));
+    SettleUnloads();
+    for (ScreenId id : {ScreenId::Title, ScreenId::ConfigFiles, ScreenId::Browse, ScreenId::Main,
+                        ScreenId::Decision1, ScreenId::Decision2}) {
+        EXPECT_EQ(screens_.Loaded(id), nullptr) << static_cast<int>(id);
+    }
+    EXPECT_EQ(endRequests_, 1);
+    EXPECT_TRUE(dialogs_.Messages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ExitProgram,
+                         testing::Values(ExitRow{"Configuration", ScreenId::ConfigFiles, "cmdExit"},
+                                         ExitRow{"Menu", ScreenId::Main, "Command4"}),
+                         [](const testing::TestParamInfo<ExitRow>& info) {
+                             return info.param.name;
+                         });
+
+TEST_F(ScreenFlow, ConfigurationComesBackWithTheLastChoices) {
+    StartToMenu(QStringLiteral("3"), context_.locations.removableFolder);
+    screens_.Show(ScreenId::ConfigFiles);
+    auto* period = Find<QComboBox>(ScreenId::ConfigFiles, QStringLiteral("cboPeriod"));
+    auto* location = Find<QComboBox>(ScreenId::ConfigFiles, QStringLiteral("cboStudentDecisions"));
+    ASSERT_NE(period, nullptr);
+    ASSERT_NE(location, nullptr);
+    EXPECT_EQ(period->currentText(), QStringLiteral("3"));
+    EXPECT_EQ(location->currentText(), context_.locations.removableFolder);
+    EXPECT_EQ(Session().Period, 3);
+}
+
+}  // namespace

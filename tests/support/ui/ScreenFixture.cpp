@@ -1,0 +1,97 @@
+#include "support/ui/ScreenFixture.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPushButton>
+
+#include <cstdio>
+
+#include "app/ui/ScreenRegistry.h"
+#include "printing/TextPageDevice.h"
+
+std::unique_ptr<PageDevice> RecordingPrintDestination::Open(const PrinterSetup&) {
+    ++openCount_;
+    if (!text_.isOpen()) {
+        text_.open(QIODevice::WriteOnly);
+    }
+    return std::make_unique<TextPageDevice>(text_);
+}
+
+namespace {
+
+QtMessageHandler previousHandler = nullptr;
+
+// Qt's offscreen platform cannot raise a window and says so on every Show.
+void QuietAboutRaise(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message == QStringLiteral("This plugin does not support raise()")) {
+        return;
+    }
+    if (previousHandler != nullptr) {
+        previousHandler(type, context, message);
+    } else {
+        std::fputs(qPrintable(qFormatLogMessage(type, context, message) + QLatin1Char('\n')),
+                   stderr);
+    }
+}
+
+}  // namespace
+
+ScreenFixture::ScreenFixture()
+    : context_{*globals_, dialogs_, screens_, destination_,
+               FixedLocations{home_.path() + QStringLiteral("/BravStudentHistory/"),
+                              home_.path() + QStringLiteral("/removable/"),
+                              home_.path() + QStringLiteral("/shared/")}} {
+    static const bool quiet = (previousHandler = qInstallMessageHandler(QuietAboutRaise), true);
+    (void)quiet;
+    RegisterScreens(screens_, context_);
+}
+
+ScreenFixture::~ScreenFixture() {
+    screens_.UnloadAll();
+    SettleUnloads();
+}
+
+void ScreenFixture::Click(ScreenId id, const QString& button) {
+    if (auto* control = Find<QPushButton>(id, button)) {
+        control->click();
+    }
+}
+
+void ScreenFixture::Choose(ScreenId id, const QString& list, const QString& entry) {
+    QComboBox* control = Find<QComboBox>(id, list);
+    if (control == nullptr) {
+        return;
+    }
+    const int index = control->findText(entry);
+    ASSERT_GE(index, 0) << "no entry " << entry.toStdString();
+    control->setCurrentIndex(index);
+    emit control->activated(index);
+}
+
+void ScreenFixture::SettleUnloads() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void ScreenFixture::StartToConfiguration() {
+    screens_.Show(ScreenId::Title);
+    Click(ScreenId::Title, QStringLiteral("Command1"));
+    SettleUnloads();
+}
+
+void ScreenFixture::StartToMenu(const QString& period, const QString& location) {
+    StartToConfiguration();
+    Choose(ScreenId::ConfigFiles, QStringLiteral("cboPeriod"), period);
+    Choose(ScreenId::ConfigFiles, QStringLiteral("cboStudentDecisions"), location);
+    dialogs_.AcceptUnscriptedMessages(true);
+    Click(ScreenId::ConfigFiles, QStringLiteral("Command1"));
+    dialogs_.AcceptUnscriptedMessages(false);
+    dialogs_.ClearRecord();
+}
+
+void ScreenFixture::UseStandInDecisionScreen() {
+    screens_.Register(ScreenId::Decision1, [] {
+        auto screen = std::make_unique<QWidget>();
+        screen->setObjectName(QStringLiteral("frmDecision1"));
+        return screen;
+    });
+}
