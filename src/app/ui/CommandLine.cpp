@@ -10,6 +10,7 @@
 #include "app/Failure.h"
 #include "app/GlobalVariables.h"
 #include "app/TeamFiles.h"
+#include "app/ui/ReportCommand.h"
 #include "decisions/DecisionFile.h"
 #include "printing/TextFileDestination.h"
 #include "printing/ui/PdfFileDestination.h"
@@ -36,6 +37,11 @@ const Command kCommands[] = {
      "Prints the team's decision recap from its decision file in DIR: to FILE as PDF "
      "(.pdf) or text (.txt), or to the system printer without --output.",
      RunRecapCommand},
+    {"report", ReportCommandUsage(),
+     "Prints the team's period report from the results file in DIR (and the company name "
+     "from its decision file when there is one): to FILE as PDF (.pdf) or text (.txt), or "
+     "to the system printer without --output.",
+     RunReportCommand},
 };
 
 QString UsageLine(const QString& command, const QString& usage) {

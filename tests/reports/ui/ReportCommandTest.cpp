@@ -1,0 +1,150 @@
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/ErrorMessages.h"
+#include "app/GlobalVariables.h"
+#include "app/ui/CommandLine.h"
+#include "decisions/DecisionFile.h"
+#include "support/ResultsFileWriter.h"
+
+namespace {
+
+constexpr std::int16_t kCompany = 3;
+
+class ReportCommand : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(folder_.isValid()); }
+
+    std::unique_ptr<GlobalVariables> Values(std::int16_t period = 2) const {
+        auto values = std::make_unique<GlobalVariables>();
+        values->Session.Industry = QStringLiteral("B");
+        values->Session.Period = period;
+        values->Session.CompanyNo = kCompany;
+        values->Session.CompanyCount = 4;
+        values->Session.FileLocation = folder_.path() + QLatin1Char('/');
+        values->Session.IncidentLetters = QStringLiteral("ABCDEFGHIJKLMN");
+        values->Results.SbuResults(5, 1, kCompany) = 750;
+        return values;
+    }
+
+    void WriteResults(const QByteArray& bytes) const {
+        WriteFileBytes(folder_.filePath(QStringLiteral("Data3.B2")), bytes);
+    }
+
+    int Run(const QStringList& extra = {}, const QString& period = QStringLiteral("2")) {
+        const QStringList arguments = QStringList{QStringLiteral("report"),
+                                                  QStringLiteral("--folder"),
+                                                  folder_.path(),
+                                                  QStringLiteral("--industry"),
+                                                  QStringLiteral("B"),
+                                                  QStringLiteral("--period"),
+                                                  period,
+                                                  QStringLiteral("--company"),
+                                                  QStringLiteral("3"),
+                                                  QStringLiteral("--output"),
+                                                  OutputPath()} +
+                                      extra;
+        out_.clear();
+        err_.clear();
+        QTextStream out(&out_);
+        QTextStream err(&err_);
+        CommandStreams streams{out, err};
+        return RunCommand(arguments, streams);
+    }
+
+    QString OutputPath() const { return folder_.filePath(QStringLiteral("report.txt")); }
+
+    QStringList OutputLines() const {
+        QFile file(OutputPath());
+        if (!file.open(QIODevice::ReadOnly)) {
+            return {};
+        }
+        return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    }
+
+    // The message box's title and lines, as the command writes them.
+    static QString MessageText(std::int16_t number, const QString& description) {
+        const MessageBox box = ErrorMessageFor(number, description);
+        return box.title + QLatin1Char('\n') + box.text.split(kLineBreak).join(QLatin1Char('\n')) +
+               QLatin1Char('\n');
+    }
+
+    QTemporaryDir folder_;
+    QString out_;
+    QString err_;
+};
+
+const QString kBeginningCapacity750 =
+    QStringLiteral("    Beginning Capacity   ") + QStringLiteral("750").rightJustified(10);
+
+TEST_F(ReportCommand, PrintsTheReportWithTheNameFromTheDecisionFile) {
+    auto values = Values();
+    values->Decisions.CompanyNames(kCompany) = QStringLiteral("Acme Widgets");
+    WriteFileBytes(DecisionFile(values->Session), DecisionFileBytes(*values, kCompany));
+    WriteResults(ResultsFileWriter(*values, kCompany).Bytes());
+
+    ASSERT_EQ(Run(), kExitSuccess) << err_.toStdString();
+    EXPECT_TRUE(err_.isEmpty()) << err_.toStdString();
+    const QStringList lines = OutputLines();
+    ASSERT_GE(lines.size(), 9);
+    EXPECT_TRUE(lines[3].startsWith(QStringLiteral("    Period 2  BRAVANTELLE    Acme Widgets")));
+    EXPECT_EQ(lines[8].left(kBeginningCapacity750.size()), kBeginningCapacity750);
+}
+
+TEST_F(ReportCommand, PrintsTheCopiesAskedFor) {
+    WriteResults(ResultsFileWriter(*Values(), kCompany).Bytes());
+    ASSERT_EQ(Run({QStringLiteral("--copies"), QStringLiteral("2")}), kExitSuccess);
+    EXPECT_EQ(OutputLines().filter(QStringLiteral("*** OPERATIONS MANAGEMENT DATA ***")).size(), 2);
+}
+
+TEST_F(ReportCommand, FileEndingEarlyGivesTheNoticeAndStillPrints) {
+    WriteResults(ResultsFileWriter(*Values(), kCompany).BytesThroughStep(20));
+    ASSERT_EQ(Run(), kExitSuccess);
+    EXPECT_EQ(err_, MessageText(62, QString()));
+    const QStringList lines = OutputLines();
+    ASSERT_GE(lines.size(), 9);
+    EXPECT_EQ(lines[8].left(kBeginningCapacity750.size()), kBeginningCapacity750);
+}
+
+// The menu's load step gives period 1 its incident letters, which stand when
+// the file ends before its own.
+TEST_F(ReportCommand, PeriodOneKeepsTheMenusIncidentLetters) {
+    auto values = Values(1);
+    values->Session.IncidentLetters = QStringLiteral("NNNNNNNNNNNNNN");
+    WriteFileBytes(folder_.filePath(QStringLiteral("Data3.B1")),
+                   ResultsFileWriter(*values, kCompany).BytesThroughStep(20));
+    ASSERT_EQ(Run({}, QStringLiteral("1")), kExitSuccess) << err_.toStdString();
+    EXPECT_TRUE(OutputLines().contains(QStringLiteral("    Use Incident B next period.")));
+}
+
+TEST_F(ReportCommand, MissingResultsFileFailsWithItsMessage) {
+    EXPECT_EQ(Run(), kExitFailure);
+    EXPECT_TRUE(err_.startsWith(QStringLiteral("Error\nError Number: 53\n"))) << err_.toStdString();
+    EXPECT_FALSE(QFile::exists(OutputPath()));
+}
+
+TEST_F(ReportCommand, DamagedResultsFileFailsWithItsMessage) {
+    ResultsFileWriter writer(*Values(), kCompany);
+    writer.StepLines(1)[0] = QStringLiteral("../X");
+    WriteResults(writer.Bytes());
+    EXPECT_EQ(Run(), kExitFailure);
+    EXPECT_TRUE(err_.startsWith(QStringLiteral("Unknown Error\nError Number: 13\n")))
+        << err_.toStdString();
+    EXPECT_FALSE(QFile::exists(OutputPath()));
+}
+
+TEST_F(ReportCommand, RefusesBadCopies) {
+    for (const char* copies : {"0", "-1", "x", "100"}) {
+        EXPECT_EQ(Run({QStringLiteral("--copies"), QString::fromLatin1(copies)}), kExitUsage)
+            << copies;
+        EXPECT_TRUE(err_.contains(QStringLiteral("--copies"))) << err_.toStdString();
+    }
+}
+
+}  // namespace
