@@ -1,0 +1,97 @@
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/ErrorMessages.h"
+#include "support/ResultsFileWriter.h"
+#include "support/ui/ScreenFixture.h"
+
+namespace {
+
+const MessageBox kPrintPrompt{
+    QStringLiteral("CLICK YES TO PRINT. To set copies, font, or printer, Select No."),
+    QStringLiteral("CLICK YES TO PRINT IMMEDIATELY"), MessageIcon::None, MessageButtons::YesNo};
+
+// Print the Period's Report on the menu of industry A, period 2, company 1.
+class MenuReport : public ScreenFixture {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(home_.isValid());
+        StartToMenu(QStringLiteral("2"), context_.locations.sharedFolder);
+        QDir().mkpath(Session().FileLocation);
+        ASSERT_TRUE(screens_.IsVisible(ScreenId::Main));
+    }
+
+    // A results file of four companies whose SBU 1 starts with 750 units.
+    ResultsFileWriter Writer() const {
+        auto values = std::make_unique<GlobalVariables>();
+        values->Session.Industry = QStringLiteral("A");
+        values->Session.Period = 2;
+        values->Session.CompanyCount = 4;
+        values->Session.IncidentLetters = QStringLiteral("ABCDEFGHIJKLMN");
+        values->Results.SbuResults(5, 1, 1) = 750;
+        return ResultsFileWriter(*values, 1);
+    }
+
+    QString DataPath() const { return globals_->Session.FileLocation + QStringLiteral("Data1.A2"); }
+
+    void PrintTheReport() {
+        Click(ScreenId::Main, QStringLiteral("Command3"));
+        SettleUnloads();
+    }
+
+    QStringList PrintedLines() const { return destination_.Text().split(QLatin1Char('\n')); }
+};
+
+const QString kBeginningCapacity750 =
+    QStringLiteral("    Beginning Capacity   ") + QStringLiteral("750").rightJustified(10);
+
+TEST_F(MenuReport, MissingFileShowsItsMessageAndTheConfigurationScreen) {
+    dialogs_.AnswerMessage(MessageAnswer::Ok);
+    PrintTheReport();
+    ASSERT_EQ(dialogs_.Messages().size(), 1u);
+    const QStringList text = dialogs_.Messages()[0].text.split(kLineBreak);
+    ASSERT_EQ(text.size(), 3);
+    EXPECT_EQ(text[0], QStringLiteral("Error Number: 53"));
+    EXPECT_EQ(text[2], QStringLiteral("Make sure the file is in the correct location."));
+    EXPECT_TRUE(screens_.IsVisible(ScreenId::ConfigFiles));
+    EXPECT_FALSE(screens_.IsVisible(ScreenId::Main));
+    EXPECT_NE(screens_.Loaded(ScreenId::Main), nullptr) << "hidden, not unloaded";
+    EXPECT_EQ(destination_.OpenCount(), 0);
+}
+
+TEST_F(MenuReport, FileEndingEarlyShowsTheNoticeThenPrintsTheReport) {
+    WriteFileBytes(DataPath(), Writer().BytesThroughStep(20));
+    dialogs_.AnswerMessage(MessageAnswer::Ok);
+    dialogs_.AnswerMessage(MessageAnswer::Yes);
+    PrintTheReport();
+    ASSERT_EQ(dialogs_.Messages().size(), 2u);
+    EXPECT_EQ(dialogs_.Messages()[0], ErrorMessageFor(62, QString()));
+    EXPECT_EQ(dialogs_.Messages()[1], kPrintPrompt);
+    EXPECT_EQ(destination_.OpenCount(), 1);
+    const QStringList lines = PrintedLines();
+    ASSERT_GE(lines.size(), 9);
+    EXPECT_TRUE(lines[3].startsWith(QStringLiteral("    Period 2  BRAVANTELLE")));
+    EXPECT_EQ(lines[8].left(kBeginningCapacity750.size()), kBeginningCapacity750);
+    EXPECT_TRUE(screens_.IsVisible(ScreenId::Main));
+}
+
+TEST_F(MenuReport, BlankFontNamePrintsNothingAndKeepsTheMenu) {
+    WriteFileBytes(DataPath(), Writer().Bytes());
+    dialogs_.AnswerMessage(MessageAnswer::No);
+    dialogs_.AnswerFont({QString(), 10});
+    dialogs_.AnswerMessage(MessageAnswer::Ok);
+    PrintTheReport();
+    ASSERT_EQ(dialogs_.Messages().size(), 2u);
+    EXPECT_EQ(dialogs_.Messages()[1],
+              (MessageBox{QStringLiteral("Fontname or Fontsize are missing. Cannot Print."),
+                          kProgramTitle, MessageIcon::Error, MessageButtons::Ok}));
+    EXPECT_EQ(dialogs_.PrinterDialogCount(), 0);
+    EXPECT_EQ(destination_.OpenCount(), 0);
+    EXPECT_EQ(Session().CompanyCount, 4) << "the file was read before the prompt";
+    EXPECT_TRUE(screens_.IsVisible(ScreenId::Main));
+}
+
+}  // namespace
