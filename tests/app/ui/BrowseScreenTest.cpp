@@ -1,0 +1,194 @@
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+
+#include <gtest/gtest.h>
+
+#include "app/ui/FrmBrowse.h"
+#include "support/ui/ScreenFixture.h"
+
+namespace {
+
+const QString kBrowse = QStringLiteral("BROWSE For Files");
+
+class BrowseScreen : public ScreenFixture {
+protected:
+    void OpenBrowse() {
+        StartToConfiguration();
+        Choose(ScreenId::ConfigFiles, QStringLiteral("cboStudentDecisions"), kBrowse);
+    }
+
+    FrmBrowse* Browse() { return screens_.LoadedAs<FrmBrowse>(ScreenId::Browse); }
+
+    // Double-clicks the folder's entry in the folder list.
+    void OpenFromFolderList(const QString& folder) {
+        auto* list = Find<QListWidget>(ScreenId::Browse, QStringLiteral("Dir1"));
+        ASSERT_NE(list, nullptr);
+        for (int i = 0; i < list->count(); ++i) {
+            if (list->item(i)->data(Qt::UserRole).toString() == folder) {
+                emit list->itemActivated(list->item(i));
+                return;
+            }
+        }
+        FAIL() << "folder not listed: " << folder.toStdString();
+    }
+
+    QString ShownLocation() {
+        auto* label = Find<QLabel>(ScreenId::Browse, QStringLiteral("lblFileLocation"));
+        return label ? label->text() : QString();
+    }
+
+    static QStringList Entries(const QListWidget* list) {
+        QStringList entries;
+        for (int i = 0; list && i < list->count(); ++i) {
+            entries << list->item(i)->text().trimmed();
+        }
+        return entries;
+    }
+};
+
+TEST_F(BrowseScreen, ChoosingBrowseHidesTheConfigurationAndOpensIt) {
+    OpenBrowse();
+    EXPECT_TRUE(Session().BrowseForDecisions);
+    EXPECT_FALSE(screens_.IsVisible(ScreenId::ConfigFiles));
+    ASSERT_TRUE(screens_.IsVisible(ScreenId::Browse));
+    EXPECT_EQ(Session().FileLocation, QString());
+    EXPECT_EQ(ShownLocation(), QString());
+    EXPECT_EQ(Browse()->CurrentFolder(), QDir::currentPath());
+    auto* drives = Find<QComboBox>(ScreenId::Browse, QStringLiteral("Drive1"));
+    ASSERT_NE(drives, nullptr);
+    EXPECT_GT(drives->count(), 0);
+    auto* files = Find<QListWidget>(ScreenId::Browse, QStringLiteral("File1"));
+    ASSERT_NE(files, nullptr);
+    EXPECT_FALSE(files->isEnabled());
+}
+
+// The chosen folder becomes the file location with a closing "/"; the root
+// has one already.
+struct PathRow {
+    const char* name;
+    const char* folderInHome;  // null: the root
+    const char* expectedInHome;
+};
+
+class BrowsePathRule : public BrowseScreen, public testing::WithParamInterface<PathRow> {};
+
+TEST_P(BrowsePathRule, ChooseSetsTheLocationAndContinueAcceptsIt) {
+    const PathRow& row = GetParam();
+    QString folder = QStringLiteral("/");
+    QString expected = QStringLiteral("/");
+    if (row.folderInHome != nullptr) {
+        folder = Home() + QString::fromLatin1(row.folderInHome);
+        expected = Home() + QString::fromLatin1(row.expectedInHome);
+        ASSERT_TRUE(QDir().mkpath(folder));
+    }
+    OpenBrowse();
+    ASSERT_NE(Browse(), nullptr);
+    // The folder list starts with the chain of folders down from the root.
+    if (row.folderInHome != nullptr) {
+        Browse()->OpenFolder(QFileInfo(folder).path());
+    }
+    OpenFromFolderList(folder);
+    EXPECT_EQ(ShownLocation(), expected);
+
+    Click(ScreenId::Browse, QStringLiteral("cmdSelect"));
+    SettleUnloads();
+    EXPECT_EQ(Session().FileLocation, expected);
+    EXPECT_EQ(screens_.Loaded(ScreenId::Browse), nullptr);
+    ASSERT_TRUE(screens_.IsVisible(ScreenId::ConfigFiles));
+    auto* location = Find<QComboBox>(ScreenId::ConfigFiles, QStringLiteral("cboStudentDecisions"));
+    ASSERT_NE(location, nullptr);
+    EXPECT_EQ(location->currentText(), kBrowse);
+
+    Click(ScreenId::ConfigFiles, QStringLiteral("Command1"));
+    EXPECT_TRUE(dialogs_.Messages().empty());
+    EXPECT_TRUE(screens_.IsVisible(ScreenId::Main));
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, BrowsePathRule,
+                         testing::Values(PathRow{"Root", nullptr, nullptr},
+                                         PathRow{"Folder", "Teams", "Teams/"},
+                                         PathRow{"NestedFolder", "Teams/B", "Teams/B/"}),
+                         [](const testing::TestParamInfo<PathRow>& info) {
+                             return info.param.name;
+                         });
+
+TEST_F(BrowseScreen, OpeningAFolderListsItsSubfoldersAndFiles) {
+    const QString teams = Home() + QStringLiteral("Teams");
+    ASSERT_TRUE(QDir().mkpath(teams + QStringLiteral("/Period2")));
+    for (const char* name : {"Team3.B2", "DATA3.B2"}) {
+        QFile file(teams + QLatin1Char('/') + QString::fromLatin1(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    OpenBrowse();
+    ASSERT_NE(Browse(), nullptr);
+    Browse()->OpenFolder(Home());
+    OpenFromFolderList(teams);
+
+    const QStringList folders =
+        Entries(Find<QListWidget>(ScreenId::Browse, QStringLiteral("Dir1")));
+    ASSERT_GE(folders.size(), 2);
+    EXPECT_EQ(folders.first(), QStringLiteral("/"));
+    EXPECT_EQ(folders.mid(folders.size() - 2),
+              (QStringList{QStringLiteral("Teams"), QStringLiteral("Period2")}));
+    EXPECT_EQ(Entries(Find<QListWidget>(ScreenId::Browse, QStringLiteral("File1"))),
+              (QStringList{QStringLiteral("DATA3.B2"), QStringLiteral("Team3.B2")}));
+}
+
+TEST_F(BrowseScreen, AFolderThatIsGoneGivesABrowseErrorAndKeepsTheCurrentFolder) {
+    const QString gone = Home() + QStringLiteral("Gone");
+    ASSERT_TRUE(QDir().mkpath(gone));
+    OpenBrowse();
+    ASSERT_NE(Browse(), nullptr);
+    Browse()->OpenFolder(Home());
+    const QString before = ShownLocation();
+    ASSERT_TRUE(QDir(gone).removeRecursively());
+    dialogs_.AnswerMessage(MessageAnswer::Ok);
+    OpenFromFolderList(gone);
+
+    ASSERT_EQ(dialogs_.Messages().size(), 1u);
+    EXPECT_EQ(dialogs_.Messages()[0].title, QStringLiteral("Browse Error"));
+    EXPECT_EQ(dialogs_.Messages()[0].icon, MessageIcon::Error);
+    EXPECT_TRUE(dialogs_.Messages()[0].text.contains(gone))
+        << dialogs_.Messages()[0].text.toStdString();
+    EXPECT_EQ(ShownLocation(), before);
+    EXPECT_TRUE(screens_.IsVisible(ScreenId::Browse));
+}
+
+// Cancel leaves the location as it was: still empty, so CONTINUE refuses,
+// or the earlier choice.
+class BrowseCancel : public BrowseScreen, public testing::WithParamInterface<bool> {};
+
+TEST_P(BrowseCancel, LeavesTheLocationUnchanged) {
+    const bool chosenBefore = GetParam();
+    StartToConfiguration();
+    if (chosenBefore) {
+        Choose(ScreenId::ConfigFiles, QStringLiteral("cboStudentDecisions"),
+               context_.locations.sharedFolder);
+    }
+    const QString before = Session().FileLocation;
+    Choose(ScreenId::ConfigFiles, QStringLiteral("cboStudentDecisions"), kBrowse);
+    ASSERT_NE(Browse(), nullptr);
+    Browse()->OpenFolder(Home());
+    Click(ScreenId::Browse, QStringLiteral("cmdCancel"));
+    SettleUnloads();
+
+    EXPECT_EQ(Session().FileLocation, before);
+    EXPECT_EQ(screens_.Loaded(ScreenId::Browse), nullptr);
+    EXPECT_TRUE(screens_.IsVisible(ScreenId::ConfigFiles));
+    if (!chosenBefore) {
+        dialogs_.AnswerMessage(MessageAnswer::Ok);
+    }
+    Click(ScreenId::ConfigFiles, QStringLiteral("Command1"));
+    EXPECT_EQ(dialogs_.Messages().size(), chosenBefore ? 0u : 1u);
+    EXPECT_EQ(screens_.IsVisible(ScreenId::Main), chosenBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locations, BrowseCancel, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "ChosenBefore" : "NoneBefore";
+                         });
+
+}  // namespace

@@ -1,0 +1,179 @@
+#include <QFile>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include "app/SessionState.h"
+#include "decisions/DecisionFile.h"
+#include "support/ui/ScreenFixture.h"
+
+namespace {
+
+class MainMenu : public ScreenFixture {
+protected:
+    // Industry B, period 2, company 3 in the shared folder, on the menu.
+    void StartToMenuAsCompany3() {
+        ASSERT_TRUE(QDir().mkpath(context_.locations.sharedFolder));
+        StartToConfiguration();
+        Choose(ScreenId::ConfigFiles, QStringLiteral("cboIndustry"), QStringLiteral("B"));
+        Choose(ScreenId::ConfigFiles, QStringLiteral("cboNC"), QStringLiteral("3"));
+        StartToMenuFromConfiguration(QStringLiteral("2"));
+    }
+
+    void StartToMenuFromConfiguration(const QString& period) {
+        Choose(ScreenId::ConfigFiles, QStringLiteral("cboPeriod"), period);
+        Choose(ScreenId::ConfigFiles, QStringLiteral("cboStudentDecisions"),
+               context_.locations.sharedFolder);
+        Click(ScreenId::ConfigFiles, QStringLiteral("Command1"));
+        ASSERT_TRUE(screens_.IsVisible(ScreenId::Main));
+    }
+
+    QString Team3File() const { return context_.locations.sharedFolder + "Team3.B2"; }
+};
+
+struct IncidentRow {
+    const char* name;
+    const char* period;
+    const char* letters;
+};
+
+class MenuLoadStep : public ScreenFixture, public testing::WithParamInterface<IncidentRow> {};
+
+TEST_P(MenuLoadStep, SetsTheIncidentLettersOnlyForPeriodOne) {
+    Session().CorrectingDecisions = true;
+    StartToMenu(QString::fromLatin1(GetParam().period), context_.locations.sharedFolder);
+    EXPECT_EQ(Session().IncidentLetters, QString::fromLatin1(GetParam().letters));
+    EXPECT_FALSE(Session().CorrectingDecisions);
+}
+
+INSTANTIATE_TEST_SUITE_P(Periods, MenuLoadStep,
+                         testing::Values(IncidentRow{"PeriodOne", "1", "ABCDEFGHIJKLMN"},
+                                         IncidentRow{"PeriodTwo", "2", ""}),
+                         [](const testing::TestParamInfo<IncidentRow>& info) {
+                             return info.param.name;
+                         });
+
+TEST_F(MainMenu, LoadStepRunsAgainOnlyAfterAnUnload) {
+    StartToMenu(QStringLiteral("2"), context_.locations.sharedFolder);
+    Session().Period = 1;
+    screens_.Hide(ScreenId::Main);
+    screens_.Show(ScreenId::Main);
+    EXPECT_EQ(Session().IncidentLetters, QString());
+    screens_.Unload(ScreenId::Main);
+    screens_.Show(ScreenId::Main);
+    EXPECT_EQ(Session().IncidentLetters, QStringLiteral("ABCDEFGHIJKLMN"));
+}
+
+TEST_F(MainMenu, EnterDecisionsShowsTheCorporateScreenAndTheMenuStays) {
+    UseStandInDecisionScreen();
+    StartToMenu(QStringLiteral("1"), context_.locations.sharedFolder);
+    Session().CorrectingDecisions = true;
+    Click(ScreenId::Main, QStringLiteral("Command1"));
+    EXPECT_FALSE(Session().CorrectingDecisions);
+    EXPECT_TRUE(screens_.IsVisible(ScreenId::Decision1));
+    EXPECT_TRUE(screens_.IsVisible(ScreenId::Main));
+}
+
+// Both buttons that need the decision file say so when it is missing.
+class MissingDecisionFile : public MainMenu, public testing::WithParamInterface<const char*> {};
+
+TEST_P(MissingDecisionFile, ShowsTheMessageAndTheMenuStays) {
+    UseStandInDecisionScreen();
+    StartToMenuAsCompany3();
+    dialogs_.AnswerMessage(MessageAnswer::Ok);
+    Click(ScreenId::Main, QString::fromLatin1(GetParam()));
+
+    const MessageBox expected{
+        QStringLiteral("Decision file ") + Team3File() + QStringLiteral(" does not exit !"),
+        QStringLiteral("File does not exit"), MessageIcon::Error, MessageButtons::Ok};
+    EXPECT_EQ(dialogs_.Messages(), std::vector<MessageBox>{expected});
+    EXPECT_TRUE(screens_.IsVisible(ScreenId::Main));
+    EXPECT_EQ(screens_.Loaded(ScreenId::Decision1), nullptr);
+    EXPECT_FALSE(Session().CorrectingDecisions);
+    EXPECT_EQ(destination_.OpenCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, MissingDecisionFile,
+                         testing::Values("Command5", "cmdPrintDecisions"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
+
+// A damaged decision file is reported through the error routine; the menu
+// stays and nothing goes further.
+class DamagedDecisionFile : public MainMenu, public testing::WithParamInterface<const char*> {};
+
+TEST_P(DamagedDecisionFile, IsReportedAndTheMenuStays) {
+    UseStandInDecisionScreen();
+    StartToMenuAsCompany3();
+    QFile file(Team3File());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("3\r\n");
+    file.close();
+    dialogs_.AnswerMessage(MessageAnswer::Ok);
+    Click(ScreenId::Main, QString::fromLatin1(GetParam()));
+
+    ASSERT_EQ(dialogs_.Messages().size(), 1u);
+    EXPECT_NE(dialogs_.Messages()[0].title, QStringLiteral("File does not exit"));
+    EXPECT_TRUE(screens_.IsVisible(ScreenId::Main));
+    EXPECT_EQ(screens_.Loaded(ScreenId::Decision1), nullptr);
+    EXPECT_FALSE(Session().CorrectingDecisions);
+    EXPECT_EQ(destination_.OpenCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, DamagedDecisionFile,
+                         testing::Values("Command5", "cmdPrintDecisions"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
+
+class StoredDecisions : public MainMenu {
+protected:
+    void SetUp() override {
+        UseStandInDecisionScreen();
+        StartToMenuAsCompany3();
+        globals_->Decisions.CompanyNames(3) = QStringLiteral("Alpha");
+        WriteDecisionFile(*globals_, 3);
+        globals_->Decisions.CompanyNames(3) = QString();
+    }
+};
+
+TEST_F(StoredDecisions, CorrectReadsTheFileOpensTheCorporateScreenAndHidesTheMenu) {
+    Click(ScreenId::Main, QStringLiteral("Command5"));
+    EXPECT_TRUE(dialogs_.Messages().empty());
+    EXPECT_EQ(globals_->Decisions.CompanyNames(3), QStringLiteral("Alpha"));
+    EXPECT_EQ(Session().CompanyNo, 3);
+    EXPECT_TRUE(Session().CorrectingDecisions);
+    EXPECT_TRUE(screens_.IsVisible(ScreenId::Decision1));
+    EXPECT_FALSE(screens_.IsVisible(ScreenId::Main));
+    EXPECT_NE(screens_.Loaded(ScreenId::Main), nullptr);
+}
+
+TEST_F(StoredDecisions, PrintReadsTheFileAndPrintsTheRecapWhileTheMenuStays) {
+    Click(ScreenId::Main, QStringLiteral("cmdPrintDecisions"));
+    EXPECT_TRUE(dialogs_.Messages().empty());
+    EXPECT_EQ(globals_->Decisions.CompanyNames(3), QStringLiteral("Alpha"));
+    EXPECT_EQ(destination_.OpenCount(), 1);
+    EXPECT_TRUE(screens_.IsVisible(ScreenId::Main));
+    EXPECT_EQ(screens_.Loaded(ScreenId::Decision1), nullptr);
+}
+
+// No results file: the report run shows error 53 and sends the user to the
+// configuration screen; the menu is hidden, not unloaded.
+TEST_F(MainMenu, ReportWithoutAResultsFileReturnsToTheConfiguration) {
+    StartToMenuAsCompany3();
+    dialogs_.AnswerMessage(MessageAnswer::Ok);
+    Click(ScreenId::Main, QStringLiteral("Command3"));
+
+    ASSERT_EQ(dialogs_.Messages().size(), 1u);
+    const MessageBox& shown = dialogs_.Messages()[0];
+    EXPECT_EQ(shown.title, QStringLiteral("Error"));
+    EXPECT_TRUE(shown.text.startsWith(QStringLiteral("Error Number: 53\r\n")));
+    EXPECT_TRUE(
+        shown.text.endsWith(QStringLiteral("\r\nMake sure the file is in the correct location.")));
+    EXPECT_TRUE(screens_.IsVisible(ScreenId::ConfigFiles));
+    EXPECT_FALSE(screens_.IsVisible(ScreenId::Main));
+    EXPECT_NE(screens_.Loaded(ScreenId::Main), nullptr);
+}
+
+}  // namespace
