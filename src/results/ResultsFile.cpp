@@ -33,7 +33,7 @@ public:
 
     void Read() {
         ReadIndustry();
-        session_.Period = reader_.ReadInteger16();
+        ReadPeriod();
         session_.CompanyCount = reader_.ReadInteger16();
         ReadTeamResults();
         for (int line = 1; line <= kNewsLines; ++line) {
@@ -59,6 +59,19 @@ private:
                               .arg(QDir::toNativeSeparators(path_)));
         }
         session_.Industry = industry;
+    }
+
+    // The period picks the row of the economic indices that the report prints.
+    void ReadPeriod() {
+        const std::int16_t period = reader_.ReadInteger16();
+        if (!decltype(ResultsRecord::EconomicIndices)::InBounds(period, Region::Domestic)) {
+            throw Failure(FailureNumber::SubscriptOutOfRange,
+                          QStringLiteral("Subscript out of range: the results file %1 is for "
+                                         "period %2, which the record has no room for.")
+                              .arg(QDir::toNativeSeparators(path_))
+                              .arg(period));
+        }
+        session_.Period = period;
     }
 
     void ReadTeamResults() {

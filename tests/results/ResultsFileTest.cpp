@@ -399,6 +399,14 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const QTemporaryDir& folder) {
                        return WriteData(folder, FileWith(12, 1, QStringLiteral(" 1  2  1E9  3 ")));
                    }},
+        FailureRow{"PeriodBeyondTheIndexTable", 9,
+                   [](const QTemporaryDir& folder) {
+                       return WriteData(folder, FileWith(2, 0, QStringLiteral(" 18  2 ")));
+                   }},
+        FailureRow{"NegativePeriod", 9,
+                   [](const QTemporaryDir& folder) {
+                       return WriteData(folder, FileWith(2, 0, QStringLiteral("-1  2 ")));
+                   }},
         FailureRow{"CompanyCountAboveThirteen", 9,
                    [](const QTemporaryDir& folder) {
                        return WriteData(folder, ResultsFileWriter(*FileValues(14), kTeam).Bytes());
@@ -431,6 +439,14 @@ TEST_F(ResultsFileTest, CountAboveThirteenStopsAtCompanyFourteenOfStepThirteen) 
     EXPECT_EQ(read_->Decisions.CorpDecisions(7, 1), 0);  // step 14 not reached
 }
 
+TEST_F(ResultsFileTest, PeriodOutsideTheRecordLeavesTheSessionsPeriod) {
+    read_->Session.Period = 2;
+    ASSERT_EQ(ReadBytes(FileWith(2, 0, QStringLiteral(" 40  2 "))),
+              FailureNumber::SubscriptOutOfRange);
+    EXPECT_EQ(read_->Session.Period, 2);
+    EXPECT_TRUE(lastDescription_.contains(QStringLiteral("period 40")));
+}
+
 TEST_F(ResultsFileTest, MalformedIndustryLeavesTheSessionAsItWas) {
     read_->Session.Industry = QStringLiteral("B");
     read_->Session.Period = 2;
@@ -443,10 +459,10 @@ TEST_F(ResultsFileTest, MalformedIndustryLeavesTheSessionAsItWas) {
 TEST_F(ResultsFileTest, FileEndingEarlyKeepsWhatWasRead) {
     FillCarriedCells(*read_, 500);
     const auto values = FileValues(2, 0);
-    const QByteArray whole = ResultsFileWriter(*values, kTeam).BytesThroughStep(7);
+    const ResultsFileWriter writer(*values, kTeam);
     // Cut inside step 8: the first parameters arrive, the rest keep their values.
     const QByteArray cut =
-        whole + ResultsFileWriter(*values, kTeam).StepLines(8).mid(0, 5).join("\r\n").toLatin1();
+        writer.BytesThroughStep(7) + writer.StepLines(8).mid(0, 5).join("\r\n").toLatin1();
     ASSERT_EQ(ReadBytes(cut), FailureNumber::InputPastEndOfFile);
     EXPECT_EQ(read_->Decisions.SbuDecisions(15, 5, kTeam),
               values->Decisions.SbuDecisions(15, 5, kTeam));
