@@ -1,0 +1,235 @@
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+#include "app/NumberText.h"
+#include "decisions/ui/DecisionScreenFixture.h"
+#include "support/MountedFolder.h"
+
+namespace {
+
+using DecisionEntry = DecisionScreenFixture;
+
+const QStringList kCorporate{"100", "0", "0", "10", "1",  "50", "0",
+                             "0",   "0", "0", "0",  "31", "2",  "0"};
+const QStringList kSbu1{"500", "125", "65", "65", "0", "200", "3",
+                        "-2",  "2.5", "10", "1",  "0", "0",   "1"};
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The file for industry A, period 2, company 1: the corporate example, SBU 1
+// as kSbu1 with its plant in location 4, SBUs 2 to 4 without decisions.
+QByteArray ExpectedFile(const char* name) {
+    QByteArray bytes = "A\r\n";
+    bytes += QByteArray(" 2 ").leftJustified(14, ' ') + " 1 \r\n";
+    for (const char* value :
+         {"100", "0", "0", "10", "1", "50", "0", "0", "0", "0", "0", "31", "2", "0"}) {
+        bytes += NumberLine(value);
+    }
+    for (const char* value :
+         {"500", "125", "65", "65", "0", "200", "3", "-2", "2.5", "10", "1", "0", "0", "1", "4"}) {
+        bytes += NumberLine(value);
+    }
+    for (int line = 0; line < 45; ++line) {
+        bytes += NumberLine("0");
+    }
+    return bytes + '"' + name + "\"\r\n";
+}
+
+TEST_F(DecisionEntry, EnterDecisionsOpensBlankWithTheMenuStillVisible) {
+    EnterDecisions(2);
+    ASSERT_TRUE(screens_.IsVisible(ScreenId::Decision1));
+    EXPECT_TRUE(screens_.IsVisible(ScreenId::Main));
+    for (int i = 1; i <= 14; ++i) {
+        EXPECT_EQ(Text(ScreenId::Decision1, CorpBox(i)), QString()) << i;
+    }
+    EXPECT_EQ(Text(ScreenId::Decision1, QStringLiteral("txtCName")), QString());
+    EXPECT_EQ(Find<QComboBox>(ScreenId::Decision1, QStringLiteral("cboCN"))->currentText(),
+              QStringLiteral("1"));
+    EXPECT_FALSE(Box(ScreenId::Decision1, CorpBox(13))->isEnabled());
+    EXPECT_EQ(Find<QLabel>(ScreenId::Decision1, QStringLiteral("lblMaxIncident"))->text(),
+              QStringLiteral("0"));
+}
+
+TEST_F(DecisionEntry, NextSaveWritesTheDecisionFileAndReturnsToTheMenu) {
+    EnterDecisions(2);
+    Choose(ScreenId::Decision1, QStringLiteral("cboIncident"), QStringLiteral("B"));
+    TypeCorporate(kCorporate);
+    Type(ScreenId::Decision1, QStringLiteral("txtCName"), QStringLiteral("Alpha"));
+    Click(ScreenId::Decision1, QStringLiteral("cmdEnterSBUDecisions"));
+    SettleUnloads();
+    EXPECT_EQ(screens_.Loaded(ScreenId::Decision1), nullptr);
+    ASSERT_TRUE(screens_.IsVisible(ScreenId::Decision2));
+    EXPECT_EQ(globals_->Decisions.CorpDecisions(1, 1), 100);
+    EXPECT_EQ(globals_->Decisions.CompanyNames(1), QStringLiteral("Alpha"));
+
+    TypeSbu(1, kSbu1);
+    Type(ScreenId::Decision2, QStringLiteral("txtSBULocation"), QStringLiteral("4"));
+    Click(ScreenId::Decision2, QStringLiteral("cmdSave"));
+    SettleUnloads();
+
+    EXPECT_TRUE(dialogs_.Messages().empty());
+    EXPECT_EQ(screens_.Loaded(ScreenId::Decision2), nullptr);
+    EXPECT_TRUE(screens_.IsVisible(ScreenId::Main));
+    EXPECT_EQ(ReadAll(DecisionFilePath()), ExpectedFile("Alpha"));
+}
+
+TEST_F(DecisionEntry, BlankNameIsSavedAsTheCompanyNumber) {
+    EnterDecisions(2);
+    Choose(ScreenId::Decision1, QStringLiteral("cboIncident"), QStringLiteral("B"));
+    TypeCorporate(kCorporate);
+    Type(ScreenId::Decision1, QStringLiteral("txtCName"), QStringLiteral("   "));
+    Click(ScreenId::Decision1, QStringLiteral("cmdEnterSBUDecisions"));
+    TypeSbu(1, kSbu1);
+    Type(ScreenId::Decision2, QStringLiteral("txtSBULocation"), QStringLiteral("4"));
+    Click(ScreenId::Decision2, QStringLiteral("cmdSave"));
+    EXPECT_EQ(ReadAll(DecisionFilePath()), ExpectedFile("Company 1"));
+}
+
+TEST_F(DecisionEntry, CorrectingShowsTheStoredValuesAndSavesAgain) {
+    StartAtMenu(2);
+    QFile file(context_.locations.historyFolder + QStringLiteral("Team1.A2"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    QByteArray stored = ExpectedFile("Alpha");
+    stored.replace("\r\n 50 \r\n", "\r\n .5 \r\n");
+    file.write(stored);
+    file.close();
+
+    Click(ScreenId::Main, QStringLiteral("Command5"));
+    ASSERT_TRUE(screens_.IsVisible(ScreenId::Decision1));
+    EXPECT_FALSE(screens_.IsVisible(ScreenId::Main));
+    const QStringList shown{"100", "0", "0", "10", "1",  "0.5", "0",
+                            "0",   "0", "0", "0",  "31", "2",   "0"};
+    for (int i = 1; i <= 14; ++i) {
+        EXPECT_EQ(Text(ScreenId::Decision1, CorpBox(i)), shown[i - 1]) << i;
+    }
+    EXPECT_EQ(Text(ScreenId::Decision1, QStringLiteral("txtCName")), QStringLiteral("Alpha"));
+    EXPECT_FALSE(Box(ScreenId::Decision1, CorpBox(13))->isEnabled());
+
+    dialogs_.AnswerMessage(MessageAnswer::Ok);
+    Click(ScreenId::Decision1, QStringLiteral("cmdEnterSBUDecisions"));
+    ASSERT_EQ(dialogs_.Messages().size(), 1u);
+    EXPECT_EQ(dialogs_.Messages()[0].text, QStringLiteral("Incident Order must be selected!"));
+    EXPECT_TRUE(screens_.IsVisible(ScreenId::Decision1));
+
+    Choose(ScreenId::Decision1, QStringLiteral("cboIncident"), QStringLiteral("C"));
+    Type(ScreenId::Decision1, CorpBox(6), QStringLiteral("50"));
+    Click(ScreenId::Decision1, QStringLiteral("cmdEnterSBUDecisions"));
+    ASSERT_TRUE(screens_.IsVisible(ScreenId::Decision2));
+    for (int k = 1; k <= 14; ++k) {
+        EXPECT_EQ(Text(ScreenId::Decision2, SbuBox(k, 1)), kSbu1[k - 1]) << k;
+        EXPECT_EQ(Text(ScreenId::Decision2, SbuBox(k, 3)), QStringLiteral("0")) << k;
+    }
+    EXPECT_EQ(Text(ScreenId::Decision2, QStringLiteral("txtSBULocation")), QStringLiteral("4"));
+
+    dialogs_.ClearRecord();
+    Click(ScreenId::Decision2, QStringLiteral("cmdSave"));
+    SettleUnloads();
+    EXPECT_TRUE(screens_.IsVisible(ScreenId::Main));
+    EXPECT_EQ(ReadAll(DecisionFilePath()), ExpectedFile("Alpha"));
+}
+
+TEST_F(DecisionEntry, StopLeavesTheRecordAsItWas) {
+    globals_->Decisions.CorpDecisions(1, 1) = 42;
+    globals_->Decisions.CompanyNames(1) = QStringLiteral("Before");
+    EnterDecisions(2);
+    Choose(ScreenId::Decision1, QStringLiteral("cboIncident"), QStringLiteral("B"));
+    TypeCorporate(kCorporate);
+    Type(ScreenId::Decision1, QStringLiteral("txtCName"), QStringLiteral("After"));
+    Click(ScreenId::Decision1, QStringLiteral("cmdBack"));
+    SettleUnloads();
+    EXPECT_EQ(screens_.Loaded(ScreenId::Decision1), nullptr);
+    EXPECT_TRUE(screens_.IsVisible(ScreenId::Main));
+    EXPECT_EQ(globals_->Decisions.CorpDecisions(1, 1), 42);
+    EXPECT_EQ(globals_->Decisions.CorpDecisions(12, 1), 0);
+    EXPECT_EQ(globals_->Decisions.CompanyNames(1), QStringLiteral("Before"));
+    EXPECT_FALSE(QFile::exists(DecisionFilePath()));
+}
+
+class FailedSave : public DecisionScreenFixture {
+protected:
+    // Through NEXT to the SBU screen with SBU 1 typed in.
+    void ReachSbuScreen() {
+        EnterDecisions(2);
+        Choose(ScreenId::Decision1, QStringLiteral("cboIncident"), QStringLiteral("B"));
+        TypeCorporate(kCorporate);
+        Type(ScreenId::Decision1, QStringLiteral("txtCName"), QStringLiteral("Alpha"));
+        Click(ScreenId::Decision1, QStringLiteral("cmdEnterSBUDecisions"));
+        TypeSbu(1, kSbu1);
+        Type(ScreenId::Decision2, QStringLiteral("txtSBULocation"), QStringLiteral("4"));
+    }
+
+    void ExpectEntriesKept() {
+        ASSERT_TRUE(screens_.IsVisible(ScreenId::Decision2));
+        for (int k = 1; k <= 14; ++k) {
+            EXPECT_EQ(Text(ScreenId::Decision2, SbuBox(k, 1)), kSbu1[k - 1]) << k;
+        }
+        EXPECT_EQ(Text(ScreenId::Decision2, QStringLiteral("txtSBULocation")), QStringLiteral("4"));
+    }
+};
+
+TEST_F(FailedSave, MissingFolderIsReportedAndTheEntriesStayForAnotherTry) {
+    ReachSbuScreen();
+    ASSERT_TRUE(QDir(context_.locations.historyFolder).removeRecursively());
+    dialogs_.AnswerMessage(MessageAnswer::Ok);
+    dialogs_.AnswerMessage(MessageAnswer::No);
+    Click(ScreenId::Decision2, QStringLiteral("cmdSave"));
+
+    ASSERT_EQ(dialogs_.Messages().size(), 2u);
+    EXPECT_TRUE(dialogs_.Messages()[0].text.startsWith(QStringLiteral("Error Number: 76\r\n")));
+    EXPECT_EQ(dialogs_.Messages()[1].buttons, MessageButtons::YesNo);
+    ExpectEntriesKept();
+
+    ASSERT_TRUE(QDir().mkpath(context_.locations.historyFolder));
+    dialogs_.ClearRecord();
+    Click(ScreenId::Decision2, QStringLiteral("cmdSave"));
+    SettleUnloads();
+    EXPECT_TRUE(dialogs_.Messages().empty());
+    EXPECT_EQ(screens_.Loaded(ScreenId::Decision2), nullptr);
+    EXPECT_EQ(ReadAll(DecisionFilePath()), ExpectedFile("Alpha"));
+}
+
+TEST_F(FailedSave, AnsweringYesReturnsToTheMenuWithoutAFile) {
+    ReachSbuScreen();
+    ASSERT_TRUE(QDir(context_.locations.historyFolder).removeRecursively());
+    dialogs_.AnswerMessage(MessageAnswer::Ok);
+    dialogs_.AnswerMessage(MessageAnswer::Yes);
+    Click(ScreenId::Decision2, QStringLiteral("cmdSave"));
+    SettleUnloads();
+    EXPECT_EQ(dialogs_.Messages().size(), 2u);
+    EXPECT_EQ(screens_.Loaded(ScreenId::Decision2), nullptr);
+    EXPECT_TRUE(screens_.IsVisible(ScreenId::Main));
+    EXPECT_FALSE(QFile::exists(DecisionFilePath()));
+}
+
+TEST_F(FailedSave, FullDiskKeepsTheEarlierFileWhole) {
+    MountedFolder disk = MountedFolder::Tmpfs(64 * 1024);
+    if (!disk.IsMounted()) {
+        GTEST_SKIP() << disk.Why().toStdString();
+    }
+    ReachSbuScreen();
+    Session().FileLocation = disk.Location();
+    const QByteArray earlier = "earlier decisions\r\n";
+    {
+        QFile file(disk.PathOf(QStringLiteral("Team1.A2")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(earlier);
+    }
+    ASSERT_TRUE(disk.Fill());
+    dialogs_.AnswerMessage(MessageAnswer::Ok);
+    dialogs_.AnswerMessage(MessageAnswer::No);
+    Click(ScreenId::Decision2, QStringLiteral("cmdSave"));
+
+    ASSERT_EQ(dialogs_.Messages().size(), 2u);
+    EXPECT_TRUE(dialogs_.Messages()[0].text.startsWith(QStringLiteral("Error Number: 61\r\n")));
+    ExpectEntriesKept();
+    EXPECT_EQ(ReadAll(disk.PathOf(QStringLiteral("Team1.A2"))), earlier);
+}
+
+}  // namespace
