@@ -439,6 +439,24 @@ TEST_F(ResultsFileTest, CountAboveThirteenStopsAtCompanyFourteenOfStepThirteen) 
     EXPECT_EQ(read_->Decisions.CorpDecisions(7, 1), 0);  // step 14 not reached
 }
 
+int OpenDescriptorCount() {
+    return static_cast<int>(
+        QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size());
+}
+
+TEST_F(ResultsFileTest, FileIsClosedWhateverHappens) {
+    const ResultsFileWriter writer(*FileValues(2), kTeam);
+    const QByteArray files[] = {writer.Bytes(), writer.BytesThroughStep(12),
+                                FileWith(1, 0, QStringLiteral("b")),
+                                FileWith(9, 0, QStringLiteral(" 99999 "))};
+    for (const QByteArray& bytes : files) {
+        WriteFileBytes(DataPath(), bytes);
+        const int before = OpenDescriptorCount();
+        ReadPath(DataPath());
+        EXPECT_EQ(OpenDescriptorCount(), before);
+    }
+}
+
 TEST_F(ResultsFileTest, PeriodOutsideTheRecordLeavesTheSessionsPeriod) {
     read_->Session.Period = 2;
     ASSERT_EQ(ReadBytes(FileWith(2, 0, QStringLiteral(" 40  2 "))),
