@@ -81,18 +81,15 @@ MessageAnswer QtDialogs::ShowMessage(const MessageBox& box) {
 }
 
 FontChoice QtDialogs::ShowFontDialog(const QString& name, double size) {
-    QFont preset(name);
+    // A named font that is not installed is listed under its stand-in's name:
+    // preset that one, and a choice left as it was is still the named font.
+    QFont preset(QFontInfo(QFont(name)).family());
     preset.setPointSizeF(size);
     bool accepted = false;
     const QFont chosen = QFontDialog::getFont(&accepted, preset, QApplication::activeWindow());
-    if (!accepted) {
-        return FontChoice{name, size};
-    }
-    // The dialog shows the installed stand-in for a named font that is
-    // missing; left as it was, the choice is still the named font.
     const bool unchanged =
-        chosen.family() == QFontInfo(preset).family() && qFuzzyCompare(chosen.pointSizeF(), size);
-    if (unchanged) {
+        chosen.family() == preset.family() && qFuzzyCompare(chosen.pointSizeF(), size);
+    if (!accepted || unchanged) {
         return FontChoice{name, size};
     }
     return FontChoice{chosen.family(), chosen.pointSizeF()};

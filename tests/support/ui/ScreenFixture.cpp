@@ -4,10 +4,9 @@
 #include <QEvent>
 #include <QPushButton>
 
-#include <cstdio>
-
 #include "app/ui/ScreenRegistry.h"
 #include "printing/TextPageDevice.h"
+#include "support/ui/OffscreenNotes.h"
 
 std::unique_ptr<PageDevice> RecordingPrintDestination::Open(const PrinterSetup&) {
     ++openCount_;
@@ -17,32 +16,12 @@ std::unique_ptr<PageDevice> RecordingPrintDestination::Open(const PrinterSetup&)
     return std::make_unique<TextPageDevice>(text_);
 }
 
-namespace {
-
-QtMessageHandler previousHandler = nullptr;
-
-// Qt's offscreen platform cannot raise a window and says so on every Show.
-void QuietAboutRaise(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message == QStringLiteral("This plugin does not support raise()")) {
-        return;
-    }
-    if (previousHandler != nullptr) {
-        previousHandler(type, context, message);
-    } else {
-        std::fputs(qPrintable(qFormatLogMessage(type, context, message) + QLatin1Char('\n')),
-                   stderr);
-    }
-}
-
-}  // namespace
-
 ScreenFixture::ScreenFixture()
     : context_{*globals_, dialogs_, screens_, destination_,
                FixedLocations{home_.path() + QStringLiteral("/BravStudentHistory/"),
                               home_.path() + QStringLiteral("/removable/"),
                               home_.path() + QStringLiteral("/shared/")}} {
-    static const bool quiet = (previousHandler = qInstallMessageHandler(QuietAboutRaise), true);
-    (void)quiet;
+    SilenceOffscreenPlatformNotes();
     RegisterScreens(screens_, context_);
 }
 
