@@ -1,0 +1,48 @@
+#include "CupsServer.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <dlfcn.h>
+
+namespace {
+
+void ForgetCupsServer() {
+    using SetServerFunction = void (*)(const char*);
+    void* library = dlopen("libcups.so.2", RTLD_NOW);
+    if (library == nullptr) {
+        return;
+    }
+    if (const auto setServer =
+            reinterpret_cast<SetServerFunction>(dlsym(library, "cupsSetServer"))) {
+        setServer(nullptr);
+    }
+    dlclose(library);
+}
+
+}  // namespace
+
+ScopedCupsServer::ScopedCupsServer(const QByteArray& socket)
+    : wasSet_(qEnvironmentVariableIsSet("CUPS_SERVER")), previous_(qgetenv("CUPS_SERVER")) {
+    qputenv("CUPS_SERVER", socket);
+    ForgetCupsServer();
+}
+
+ScopedCupsServer::~ScopedCupsServer() {
+    if (wasSet_) {
+        qputenv("CUPS_SERVER", previous_);
+    } else {
+        qunsetenv("CUPS_SERVER");
+    }
+    ForgetCupsServer();
+}
+
+bool CupsSchedulerAnswers(const QByteArray& socket) {
+    QProcess lpstat;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("CUPS_SERVER"), QString::fromLocal8Bit(socket));
+    lpstat.setProcessEnvironment(environment);
+    lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-r")});
+    return lpstat.waitForFinished(10000) && lpstat.exitCode() == 0 &&
+           lpstat.readAllStandardOutput().contains("scheduler is running");
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+
+// Points this process's CUPS client at the scheduler listening on socket for
+// the lifetime of the object, and back where it pointed before. The CUPS
+// library keeps the server that it first talked to, so it is told to forget it
+// both times.
+class ScopedCupsServer {
+public:
+    explicit ScopedCupsServer(const QByteArray& socket);
+    ~ScopedCupsServer();
+
+    ScopedCupsServer(const ScopedCupsServer&) = delete;
+    ScopedCupsServer& operator=(const ScopedCupsServer&) = delete;
+
+private:
+    bool wasSet_;
+    QByteArray previous_;
+};
+
+inline const QByteArray kLocalCupsSocket = QByteArrayLiteral("/run/cups/cups.sock");
+
+// True when the scheduler at socket answers.
+bool CupsSchedulerAnswers(const QByteArray& socket);

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "PrintedPdf.h"
+#include "SampleDecisions.h"
+#include "app/Failure.h"
+#include "printing/ReportPrinter.h"
+#include "printing/TextFileDestination.h"
+#include "printing/ui/PdfFileDestination.h"
+#include "reports/DecisionRecap.h"
+
+namespace {
+
+class PdfFileDestinationTest : public testing::Test {
+protected:
+    QString PathOf(const char* name) const { return folder_.filePath(QString::fromLatin1(name)); }
+
+    // Prints the same statements to a PDF and to the text form.
+    void PrintBoth(const std::function<void(ReportPrinter&)>& print) {
+        for (PrintDestination* destination :
+             std::initializer_list<PrintDestination*>{&pdf_, &text_}) {
+            const std::unique_ptr<PageDevice> device = destination->Open(PrinterSetup{});
+            ReportPrinter printer(*device);
+            printer.SetFontName(QStringLiteral("Courier New"));
+            printer.SetFontSize(10);
+            print(printer);
+            printer.EndDoc();
+        }
+    }
+
+    QTemporaryDir folder_;
+    PdfFileDestination pdf_{PathOf("printout.pdf")};
+    TextFileDestination text_{PathOf("printout.txt")};
+};
+
+TEST_F(PdfFileDestinationTest, RecapKeepsTheColumnsOfTheTextForm) {
+    const auto globals = SampleDecisions();
+    PrintDecisionRecap(pdf_, *globals);
+    PrintDecisionRecap(text_, *globals);
+    EXPECT_TRUE(
+        SameColumns(PdfTextLines(PathOf("printout.pdf")), TextFormLines(PathOf("printout.txt"))));
+}
+
+TEST_F(PdfFileDestinationTest, LinesBelowThePageGoOnTheNextPageInOrder) {
+    PrintBoth([](ReportPrinter& printer) {
+        for (int line = 1; line <= 150; ++line) {
+            printer.Print("line", Tab(10), line);
+        }
+    });
+    const QStringList pdfLines = PdfTextLines(PathOf("printout.pdf"));
+    EXPECT_TRUE(SameColumns(pdfLines, TextFormLines(PathOf("printout.txt"))));
+    EXPECT_GE(PdfPageCount(PathOf("printout.pdf")), 3);
+    // Every page but the first begins where the previous one stopped.
+    for (const QString& line : pdfLines) {
+        if (line.startsWith(QLatin1Char('\f')) && !line.trimmed().isEmpty()) {
+            EXPECT_TRUE(line.contains(QStringLiteral("line"))) << line.toStdString();
+        }
+    }
+}
+
+TEST_F(PdfFileDestinationTest, NewPageStartsAPageAndAddsNoneAtTheEnd) {
+    PrintBoth([](ReportPrinter& printer) {
+        printer.Print("first page");
+        printer.NewPage();
+        printer.Print("second page");
+        printer.NewPage();
+    });
+    EXPECT_EQ(PdfPageCount(PathOf("printout.pdf")), 2);
+    EXPECT_TRUE(
+        SameColumns(PdfTextLines(PathOf("printout.pdf")), TextFormLines(PathOf("printout.txt"))));
+}
+
+TEST_F(PdfFileDestinationTest, CharactersBeyondThePrintableWidthAreCutNotWrapped) {
+    QString digits;
+    for (int i = 0; i < 30; ++i) {
+        digits += QStringLiteral("0123456789");
+    }
+    PrintBoth([&](ReportPrinter& printer) {
+        printer.Print(digits);
+        printer.Print("next");
+    });
+    QStringList shown = PdfTextLines(PathOf("printout.pdf"));
+    shown.removeAll(QString());
+    ASSERT_GE(shown.size(), 2);
+    const QString first = shown[0].trimmed();
+    EXPECT_GE(first.size(), 80);
+    EXPECT_LT(first.size(), digits.size());
+    EXPECT_TRUE(digits.startsWith(first)) << first.toStdString();
+    EXPECT_EQ(shown[1].trimmed(), QStringLiteral("next"));
+}
+
+TEST_F(PdfFileDestinationTest, PrintoutStoppedHalfWayLeavesNoFile) {
+    QFile earlier(PathOf("printout.pdf"));
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("%PDF-1.4 an earlier printout");
+    earlier.close();
+    try {
+        const std::unique_ptr<PageDevice> device = pdf_.Open(PrinterSetup{});
+        ReportPrinter printer(*device);
+        printer.Print("first line");
+        throw Failure(FailureNumber::Overflow, QStringLiteral("Overflow"));
+    } catch (const Failure&) {
+    }
+    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+TEST_F(PdfFileDestinationTest, FolderThatIsMissingFailsOnOpen) {
+    PdfFileDestination missing(PathOf("gone/printout.pdf"));
+    try {
+        missing.Open(PrinterSetup{});
+        ADD_FAILURE() << "no failure raised";
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.Number(), FailureNumber::FileNotFound);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+// The text of a PDF in its character columns (pdftotext -layout -fixed 6, for
+// 10-point fixed-pitch text); a page break shows as "\f" before the first
+// line of a page.
+QStringList PdfTextLines(const QString& pdfPath);
+
+int PdfPageCount(const QString& pdfPath);
+
+// The text form of a printout, as the text file destination wrote it.
+QStringList TextFormLines(const QString& textPath);
+
+// The PDF shows the text form's lines in order, every character in its
+// column. pdftotext drops blank lines and trailing blanks and adds the page
+// margin in front, so the non-blank lines are compared, each shifted by the
+// margin that the first one shows.
+testing::AssertionResult SameColumns(const QStringList& pdfLines, const QStringList& textLines);

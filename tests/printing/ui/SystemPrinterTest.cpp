@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <optional>
+
+#include "CupsServer.h"
+#include "PrintedPdf.h"
+#include "SampleDecisions.h"
+#include "app/Failure.h"
+#include "printing/ReportPrinter.h"
+#include "printing/TextFileDestination.h"
+#include "printing/ui/SystemPrinterDestination.h"
+#include "reports/DecisionRecap.h"
+
+namespace {
+
+std::int16_t FailureNumberOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const Failure& failure) {
+        return failure.Number();
+    }
+    return 0;
+}
+
+void PrintOneLine(PrintDestination& destination, const PrinterSetup& setup) {
+    const std::unique_ptr<PageDevice> device = destination.Open(setup);
+    ReportPrinter printer(*device);
+    printer.Print("one line");
+    printer.EndDoc();
+}
+
+TEST(SystemPrinter, NoPrinterInstalledIsDeviceUnavailable) {
+    const ScopedCupsServer nowhere(QByteArrayLiteral("/nonexistent/brav4student-test.sock"));
+    SystemPrinterDestination printer;
+    const auto globals = SampleDecisions();
+    EXPECT_EQ(FailureNumberOf([&] { PrintDecisionRecap(printer, *globals); }),
+              FailureNumber::DeviceUnavailable);
+}
+
+// Prints for real, to the queues that scripts/start-cups sets up: "PDF", the
+// default, whose cups-pdf driver writes each job as a PDF file, and
+// "Refusing", which takes no jobs.
+class RealPrint : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!CupsSchedulerAnswers(kLocalCupsSocket)) {
+            GTEST_SKIP() << "no CUPS scheduler answers at " << kLocalCupsSocket.constData()
+                         << "; scripts/start-cups starts one";
+        }
+        server_.emplace(kLocalCupsSocket);
+    }
+
+    // cups-pdf's folder for this user's jobs, as scripts/start-cups sets it.
+    static QDir OutputFolder() {
+        const passwd* user = getpwuid(geteuid());
+        return QDir(QStringLiteral("/var/spool/cups-pdf/") +
+                    QString::fromLocal8Bit(user != nullptr ? user->pw_name : "root"));
+    }
+
+    static QStringList PdfFiles() {
+        return OutputFolder().entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    }
+
+    // The first PDF not in before that is complete, or empty after a minute.
+    static QString WaitForNewPdf(const QStringList& before) {
+        const QDeadlineTimer deadline(60000);
+        while (!deadline.hasExpired()) {
+            for (const QString& name : PdfFiles()) {
+                const QString path = OutputFolder().filePath(name);
+                if (!before.contains(name) && PdfPageCount(path) > 0) {
+                    return path;
+                }
+            }
+            QThread::msleep(250);
+        }
+        return QString();
+    }
+
+    std::optional<ScopedCupsServer> server_;
+};
+
+TEST_F(RealPrint, RecapOnTheDefaultPrinterShowsTheTextFormInItsColumns) {
+    ASSERT_EQ(QPrinterInfo::defaultPrinterName(), QStringLiteral("PDF"))
+        << "the default printer is not the PDF queue of scripts/start-cups";
+    const auto globals = SampleDecisions();
+    const QStringList before = PdfFiles();
+
+    SystemPrinterDestination printer;
+    PrintDecisionRecap(printer, *globals);
+    const QString printed = WaitForNewPdf(before);
+    ASSERT_FALSE(printed.isEmpty()) << "no PDF appeared in " << OutputFolder().path().toStdString();
+
+    QTemporaryDir folder;
+    const QString textPath = folder.filePath(QStringLiteral("recap.txt"));
+    TextFileDestination text(textPath);
+    PrintDecisionRecap(text, *globals);
+    EXPECT_TRUE(SameColumns(PdfTextLines(printed), TextFormLines(textPath)));
+    QFile::remove(printed);
+}
+
+TEST_F(RealPrint, JobThatTheQueueRefusesIsPrinterNotReady) {
+    ASSERT_TRUE(QPrinterInfo::availablePrinterNames().contains(QStringLiteral("Refusing")))
+        << "the Refusing queue of scripts/start-cups is missing";
+    SystemPrinterDestination printer;
+    PrinterSetup setup;
+    setup.printerName = QStringLiteral("Refusing");
+    EXPECT_EQ(FailureNumberOf([&] { PrintOneLine(printer, setup); }),
+              FailureNumber::PrinterNotReady);
+}
+
+TEST_F(RealPrint, ChosenPrinterThatIsGoneIsDeviceUnavailable) {
+    SystemPrinterDestination printer;
+    PrinterSetup setup;
+    setup.printerName = QStringLiteral("NoSuchQueue");
+    EXPECT_EQ(FailureNumberOf([&] { PrintOneLine(printer, setup); }),
+              FailureNumber::DeviceUnavailable);
+}
+
+}  // namespace
