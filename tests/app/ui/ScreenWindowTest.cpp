@@ -1,0 +1,125 @@
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "support/ui/ScreenFixture.h"
+
+namespace {
+
+// Each screen: its client size in twips, whether the user may resize it, the
+// controls that take the focus in tab order, and the first of them.
+struct WindowRow {
+    const char* name;
+    ScreenId id;
+    const char* caption;
+    int widthTwips;
+    int heightTwips;
+    bool resizable;
+    QStringList tabOrder;
+};
+
+class ScreenWindows : public ScreenFixture, public testing::WithParamInterface<WindowRow> {
+protected:
+    void SetUp() override {
+        StartToMenu(QStringLiteral("1"), context_.locations.sharedFolder);
+        screens_.Show(ScreenId::Title);
+        screens_.Show(ScreenId::ConfigFiles);
+        screens_.Show(ScreenId::Browse);
+    }
+
+    QWidget* Screen() { return screens_.Loaded(GetParam().id); }
+
+    // The focus chain from the first focus, as far as it leads before it
+    // comes round again.
+    static QStringList FocusChain(QWidget& screen) {
+        QStringList names;
+        QWidget* first = screen.focusWidget();
+        for (QWidget* w = first; w != nullptr;) {
+            names << w->objectName();
+            do {
+                w = w->nextInFocusChain();
+            } while (w != first && !(w->focusPolicy() & Qt::TabFocus && w->isEnabled()));
+            if (w == first) {
+                break;
+            }
+        }
+        return names;
+    }
+};
+
+TEST_P(ScreenWindows, HaveTheirCaptionAndSize) {
+    const WindowRow& row = GetParam();
+    ASSERT_NE(Screen(), nullptr);
+    EXPECT_EQ(Screen()->objectName(), QString::fromLatin1(row.name));
+    EXPECT_EQ(Screen()->windowTitle(), QString::fromLatin1(row.caption));
+    const QSize size(row.widthTwips / 15, row.heightTwips / 15);
+    EXPECT_LE(std::abs(Screen()->width() - size.width()), 1);
+    EXPECT_LE(std::abs(Screen()->height() - size.height()), 1);
+    EXPECT_EQ(Screen()->minimumSize() == Screen()->maximumSize(), !row.resizable);
+}
+
+TEST_P(ScreenWindows, OfferNoCloseMinimiseOrMaximise) {
+    const Qt::WindowFlags flags = Screen()->windowFlags();
+    EXPECT_FALSE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowSystemMenuHint);
+}
+
+TEST_P(ScreenWindows, RefuseToCloseByRequestOrEsc) {
+    ASSERT_NE(Screen(), nullptr);
+    EXPECT_FALSE(Screen()->close());
+    QTest::keyClick(Screen(), Qt::Key_Escape);
+    EXPECT_TRUE(Screen()->isVisible());
+    EXPECT_TRUE(dialogs_.Messages().empty());
+}
+
+TEST_P(ScreenWindows, FocusStartsOnTheFirstControlAndFollowsTheTabOrder) {
+    ASSERT_NE(Screen(), nullptr);
+    EXPECT_EQ(FocusChain(*Screen()), GetParam().tabOrder);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ScreenWindows,
+    testing::Values(
+        WindowRow{
+            "frmTitle", ScreenId::Title, "Bravantelle Simulation", 4848, 6120, false, {"Command1"}},
+        WindowRow{
+            "frmConfigFiles",
+            ScreenId::ConfigFiles,
+            "Set Your Configuration for this session",
+            5700,
+            4740,
+            false,
+            {"cboIndustry", "cboPeriod", "cboNC", "cboStudentDecisions", "Command1", "cmdExit"}},
+        WindowRow{"frmBrowse",
+                  ScreenId::Browse,
+                  "Browse for the folder where you have Skarvane Files",
+                  4428,
+                  4740,
+                  true,
+                  {"Drive1", "Dir1", "cmdSelect", "cmdCancel"}},
+        WindowRow{"frmMain",
+                  ScreenId::Main,
+                  "Bravantelle  Student Menu",
+                  3960,
+                  6060,
+                  false,
+                  {"Command1", "Command3", "Command4", "Command5", "cmdPrintDecisions"}}),
+    [](const testing::TestParamInfo<WindowRow>& info) { return info.param.name; });
+
+TEST_F(ScreenFixture, EnterOnTheConfigurationScreenPressesContinue) {
+    StartToConfiguration();
+    auto* industry = Find<QComboBox>(ScreenId::ConfigFiles, QStringLiteral("cboIndustry"));
+    ASSERT_NE(industry, nullptr);
+    dialogs_.AnswerMessage(MessageAnswer::Ok);
+    QTest::keyClick(industry, Qt::Key_Return);
+    ASSERT_EQ(dialogs_.Messages().size(), 1u);
+    EXPECT_EQ(dialogs_.Messages()[0].text,
+              QStringLiteral("Pick the location of your files before continuing"));
+}
+
+}  // namespace
