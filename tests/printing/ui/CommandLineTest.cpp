@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "PrintedPdf.h"
+#include "SampleDecisions.h"
+#include "app/ui/CommandLine.h"
+#include "decisions/DecisionFile.h"
+#include "printing/TextFileDestination.h"
+#include "reports/DecisionRecap.h"
+
+namespace {
+
+struct RunResult {
+    int status;
+    QString out;
+    QString err;
+};
+
+RunResult RunArguments(const QStringList& arguments) {
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    CommandStreams streams{outStream, errStream};
+    const int status = RunCommand(arguments, streams);
+    outStream.flush();
+    errStream.flush();
+    return {status, out, err};
+}
+
+// A team folder holding the decision file of SampleDecisions (Team3.B2).
+class RecapCommand : public testing::Test {
+protected:
+    void SetUp() override {
+        decisions_->Session.FileLocation = folder_.path() + QLatin1Char('/');
+        WriteDecisionFile(*decisions_, decisions_->Session.CompanyNo);
+    }
+
+    QStringList Recap(const QString& folder, const QString& output) const {
+        QStringList arguments{
+            QStringLiteral("recap"),      QStringLiteral("--folder"),  folder,
+            QStringLiteral("--industry"), QStringLiteral("B"),         QStringLiteral("--period"),
+            QStringLiteral("2"),          QStringLiteral("--company"), QStringLiteral("3")};
+        if (!output.isEmpty()) {
+            arguments << QStringLiteral("--output") << output;
+        }
+        return arguments;
+    }
+
+    QString PathOf(const char* name) const { return folder_.filePath(QString::fromLatin1(name)); }
+
+    // The recap of the decisions as the text form prints it.
+    QStringList ExpectedTextForm() const {
+        const QString path = PathOf("expected.txt");
+        TextFileDestination text(path);
+        PrintDecisionRecap(text, *decisions_);
+        return TextFormLines(path);
+    }
+
+    QTemporaryDir folder_;
+    std::unique_ptr<GlobalVariables> decisions_ = SampleDecisions();
+};
+
+TEST_F(RecapCommand, WritesTheTextFormWithOrWithoutTheFoldersClosingSlash) {
+    for (const QString& folder : {folder_.path(), folder_.path() + QLatin1Char('/')}) {
+        const RunResult result = RunArguments(Recap(folder, PathOf("recap.txt")));
+        EXPECT_EQ(result.status, kExitSuccess) << result.err.toStdString();
+        EXPECT_EQ(TextFormLines(PathOf("recap.txt")), ExpectedTextForm());
+        QFile::remove(PathOf("recap.txt"));
+    }
+}
+
+TEST_F(RecapCommand, WritesAPdfInTheColumnsOfTheTextForm) {
+    const RunResult result = RunArguments(Recap(folder_.path(), PathOf("recap.pdf")));
+    ASSERT_EQ(result.status, kExitSuccess) << result.err.toStdString();
+    EXPECT_TRUE(SameColumns(PdfTextLines(PathOf("recap.pdf")), ExpectedTextForm()));
+}
+
+TEST_F(RecapCommand, MissingDecisionFileIsTheMenusMessage) {
+    QStringList arguments = Recap(folder_.path(), PathOf("recap.txt"));
+    arguments[8] = QStringLiteral("4");  // the company: Team4.B2 is not there
+    const RunResult result = RunArguments(arguments);
+    EXPECT_EQ(result.status, kExitFailure);
+    EXPECT_EQ(result.err, QStringLiteral("File does not exit\nDecision file ") + folder_.path() +
+                              QStringLiteral("/Team4.B2 does not exit !\n"));
+    EXPECT_FALSE(QFile::exists(PathOf("recap.txt")));
+}
+
+TEST_F(RecapCommand, FailureShowsTheErrorRoutinesMessage) {
+    const RunResult result = RunArguments(Recap(folder_.path(), PathOf("gone/recap.txt")));
+    EXPECT_EQ(result.status, kExitFailure);
+    const QStringList lines = result.err.split(QLatin1Char('\n'));
+    ASSERT_GE(lines.size(), 4);
+    EXPECT_EQ(lines[0], QStringLiteral("Error"));
+    EXPECT_EQ(lines[1], QStringLiteral("Error Number: 53"));
+    EXPECT_EQ(lines[3], QStringLiteral("Make sure the file is in the correct location."));
+}
+
+TEST_F(RecapCommand, NoPrinterIsDeviceUnavailable) {
+    // The tests' CUPS_SERVER leads nowhere.
+    const RunResult result = RunArguments(Recap(folder_.path(), QString()));
+    EXPECT_EQ(result.status, kExitFailure);
+    EXPECT_TRUE(result.err.startsWith(QStringLiteral("Error\nError Number: 68\n")))
+        << result.err.toStdString();
+}
+
+struct UsageRow {
+    const char* name;
+    QStringList arguments;
+};
+
+class BadArguments : public testing::TestWithParam<UsageRow> {};
+
+TEST_P(BadArguments, AreAUsageError) {
+    QStringList arguments{QStringLiteral("recap")};
+    arguments << GetParam().arguments;
+    const RunResult result = RunArguments(arguments);
+    EXPECT_EQ(result.status, kExitUsage);
+    const QStringList lines = result.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2) << result.err.toStdString();
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("brav4student: "))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("usage: brav4student recap --folder DIR")));
+    EXPECT_TRUE(result.out.isEmpty());
+}
+
+QStringList Options(const char* industry, const char* period, const char* company) {
+    return {QStringLiteral("--folder"),   QStringLiteral("/tmp"),
+            QStringLiteral("--industry"), QString::fromLatin1(industry),
+            QStringLiteral("--period"),   QString::fromLatin1(period),
+            QStringLiteral("--company"),  QString::fromLatin1(company)};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Recap, BadArguments,
+    testing::Values(UsageRow{"TwoLetterIndustry", Options("AB", "2", "3")},
+                    UsageRow{"DigitIndustry", Options("1", "2", "3")},
+                    UsageRow{"EmptyIndustry", Options("", "2", "3")},
+                    UsageRow{"PeriodZero", Options("B", "0", "3")},
+                    UsageRow{"PeriodThirteen", Options("B", "13", "3")},
+                    UsageRow{"PeriodFraction", Options("B", "2.5", "3")},
+                    UsageRow{"CompanyThirteen", Options("B", "2", "13")},
+                    UsageRow{"CompanyNotANumber", Options("B", "2", "x")},
+                    UsageRow{"OutputNeitherPdfNorText",
+                             Options("B", "2", "3") +
+                                 QStringList{QStringLiteral("--output"), QStringLiteral("r.doc")}},
+                    UsageRow{"UnknownOption",
+                             Options("B", "2", "3") + QStringList{QStringLiteral("--colour")}},
+                    UsageRow{"OptionWithoutValue",
+                             Options("B", "2", "3") + QStringList{QStringLiteral("--output")}},
+                    UsageRow{"FolderMissing", Options("B", "2", "3").mid(2)}),
+    [](const testing::TestParamInfo<UsageRow>& info) { return info.param.name; });
+
+TEST(CommandLine, HelpAndVersionAnswerOnStandardOutput) {
+    const RunResult help = RunArguments({QStringLiteral("--help")});
+    EXPECT_EQ(help.status, kExitSuccess);
+    EXPECT_TRUE(help.out.contains(QStringLiteral("recap --folder DIR --industry LETTER")));
+    EXPECT_TRUE(help.err.isEmpty());
+
+    const RunResult version = RunArguments({QStringLiteral("--version")});
+    EXPECT_EQ(version.status, kExitSuccess);
+    EXPECT_TRUE(version.out.startsWith(QStringLiteral("brav4student ")));
+    EXPECT_TRUE(version.out.at(13).isDigit()) << version.out.toStdString();
+}
+
+TEST(CommandLine, UnknownCommandIsAUsageError) {
+    const RunResult result = RunArguments({QStringLiteral("print")});
+    EXPECT_EQ(result.status, kExitUsage);
+    EXPECT_TRUE(result.err.contains(QStringLiteral("usage: brav4student")));
+}
+
+TEST(CommandLine, ProgramExitsWithTheCommandsStatus) {
+    const QString program =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/../src/brav4student");
+    ASSERT_TRUE(QFile::exists(program)) << "build the program first";
+    struct Row {
+        QStringList arguments;
+        int status;
+    };
+    const QStringList recap{QStringLiteral("recap")};
+    const Row rows[] = {
+        {{QStringLiteral("--version")}, kExitSuccess},
+        {recap + Options("B", "13", "3"), kExitUsage},
+        {recap + Options("B", "2", "3") +
+             QStringList{QStringLiteral("--output"), QStringLiteral("/nonexistent/r.txt")},
+         kExitFailure}};
+    for (const Row& row : rows) {
+        QProcess process;
+        process.start(program, row.arguments);
+        ASSERT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), row.status) << row.arguments.join(' ').toStdString();
+    }
+}
+
+}  // namespace
