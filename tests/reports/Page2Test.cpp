@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QFile>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <memory>
 #include <ostream>
@@ -10,9 +13,14 @@
 #include "app/GlobalVariables.h"
 #include "printing/PageDevice.h"
 #include "printing/ReportPrinter.h"
+#include "printing/TextFileDestination.h"
+#include "reports/PeriodReport.h"
 #include "reports/ReportSections.h"
 #include "reports/ReportTexts.h"
+#include "results/ResultsFile.h"
+#include "support/FakeDialogs.h"
 #include "support/PrintedLines.h"
+#include "support/ResultsFileWriter.h"
 
 namespace {
 
@@ -561,6 +569,78 @@ TEST(Page2FinancialData, ZeroShareCountIsReplacedBeforeAnythingPrints) {
     FailingPageDevice device;
     ReportPrinter printer(device);
     EXPECT_THROW(PrintFinancialAndOtherData(printer, *globals, kCompany), Failure);
+    EXPECT_EQ(Company(*globals, 18), 800000);
+}
+
+// The pages of a text printout, without their page-end lines.
+QList<QStringList> Pages(const QStringList& lines) {
+    QList<QStringList> pages{{}};
+    for (const QString& line : lines) {
+        if (line == QLatin1String("\f")) {
+            pages.append(QStringList());
+        } else {
+            pages.last().append(line);
+        }
+    }
+    pages.removeLast();
+    return pages;
+}
+
+TEST(Page2Copies, EveryCopyPrintsPageTwoInFullFromTheSameRecord) {
+    auto values = BlankRecords();
+    values->Session.CompanyCount = 4;
+    values->Session.IncidentLetters = QStringLiteral("ABCDEFGHIJKLMN");
+    Company(*values, 10) = 1234;
+    Company(*values, 27) = 1000;  // and no share count
+    // Equity cells of 0 would become 1 on page 3 of the first copy.
+    Company(*values, 15) = 800;
+    Company(*values, 19) = 200;
+    values->Results.EconomicIndices(kPeriod, Region::Domestic) = 100;
+    values->Results.EconomicIndices(kPeriod, Region::Nafta) = 95;
+    QBuffer file;
+    file.setData(ResultsFileWriter(*values, kCompany).Bytes());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    auto globals = BlankRecords();
+    ReadResultsItems(*globals, kCompany, file, QStringLiteral("Data3.B3"));
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString output = folder.filePath(QStringLiteral("r.txt"));
+    TextFileDestination destination(output);
+    FakeDialogs dialogs;
+    dialogs.AnswerMessage(MessageAnswer::Yes);
+    PrintPeriodReport(*globals, dialogs, destination, kCompany, 2);
+
+    QStringList expected = ZeroPage();
+    expected.removeLast();  // the page end
+    expected[BalanceLine(10)] =
+        BalanceRow("     Accounts Receivable  ", "0", "Annual Loan Pymt     ", "123");
+    expected[BalanceLine(12)] =
+        BalanceRow("       Current Assets     ", "0", "  Current Liabilities", "123");
+    expected[BalanceLine(14)] = At(51, Latin("Bank Loans due >12 mo")) + Right("1111", 10);
+    expected[BalanceLine(27)] = LoanNote("1,234");
+    expected[BalanceLine(13)] = Latin("     Bal Sheet Correction ") + Right("1000", 10);
+    expected[BalanceLine(18)] =
+        BalanceRow("     Buildings & Equipment", "0", "Common Stock         ", "800");
+    expected[BalanceLine(19)] =
+        BalanceRow("     Less Accum Deprec    ", "0", "Retained Earnings    ", "200");
+    expected[BalanceLine(20)] =
+        BalanceRow("       Net Fixed Assets   ", "0", "      Total Equity   ", "1000");
+    expected[BalanceLine(21)] =
+        BalanceRow("       Total Assets       ", "1000", "  Total Liab & Equity", "1000");
+    expected[FinancialLine(7)] = FinancialRow("Earnings per share          ", "1.25");
+    expected[FinancialLine(8)] = FinancialRow("Book Value of Stock         ", "1.25");
+    expected[FinancialLine(13)] = IndexRow("DOMESTIC (US)           ", " 100");
+    expected[FinancialLine(14)] = IndexRow("NAFTA                   ", "  95");
+
+    QFile printed(output);
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    QStringList lines = QString::fromUtf8(printed.readAll()).split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.takeLast(), QString());
+    const QList<QStringList> pages = Pages(lines);
+    ASSERT_EQ(pages.size(), 6);
+    ExpectSameLines(pages[1], expected);
+    ExpectSameLines(pages[4], expected);
     EXPECT_EQ(Company(*globals, 18), 800000);
 }
 
