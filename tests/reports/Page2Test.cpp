@@ -574,7 +574,7 @@ TEST(Page2FinancialData, ZeroShareCountIsReplacedBeforeAnythingPrints) {
 
 // The pages of a text printout, without their page-end lines.
 QList<QStringList> Pages(const QStringList& lines) {
-    QList<QStringList> pages{{}};
+    QList<QStringList> pages(1);
     for (const QString& line : lines) {
         if (line == QLatin1String("\f")) {
             pages.append(QStringList());
