@@ -3,9 +3,9 @@
 #include <memory>
 #include <optional>
 
-#include "app/Dialogs.h"
 #include "app/Failure.h"
 #include "app/GlobalVariables.h"
+#include "app/PrintAtOnceDialogs.h"
 #include "app/TeamFiles.h"
 #include "app/ui/CommandLine.h"
 #include "decisions/DecisionFile.h"
@@ -18,16 +18,6 @@ namespace {
 const QLatin1String kCopiesOption("--copies");
 const QLatin1String kCopiesAssignment("--copies=");
 constexpr int kMostCopies = 99;
-
-// Answers the print prompt with Yes; no other dialog comes up on that road.
-class PrintAtOnceDialogs : public Dialogs {
-public:
-    MessageAnswer ShowMessage(const MessageBox& box) override {
-        return box.buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
-    }
-    FontChoice ShowFontDialog(const QString& name, double size) override { return {name, size}; }
-    bool ShowPrinterDialog(PrinterSetup&) override { return true; }
-};
 
 // Takes --copies N (or --copies=N) out of arguments: 1 when absent, empty
 // when its value is not a whole number from 1 to kMostCopies.

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/Dialogs.h"
+
+// The dialogs of a run without a user: the print prompt is answered Yes, so
+// the font and printer dialogs never come up; every other box is acknowledged.
+class PrintAtOnceDialogs : public Dialogs {
+public:
+    MessageAnswer ShowMessage(const MessageBox& box) override {
+        return box.buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
+    }
+    FontChoice ShowFontDialog(const QString& name, double size) override { return {name, size}; }
+    bool ShowPrinterDialog(PrinterSetup&) override { return true; }
+};
