@@ -8,6 +8,10 @@
 // Where a printout goes once its dialogs are answered: the system printer,
 // a PDF file or a text file. Opening raises a Failure when the destination
 // cannot take a document (no printer, a file that cannot be created).
+//
+// The device that Open returns takes one document. Destroyed before that
+// document has ended (a printout stopped by a failure), it discards it: no job
+// reaches the printer and no file is left at the destination's path.
 class PrintDestination {
 public:
     virtual ~PrintDestination() = default;

@@ -108,6 +108,33 @@ TEST_F(RealPrint, RecapOnTheDefaultPrinterShowsTheTextFormInItsColumns) {
     QFile::remove(printed);
 }
 
+TEST_F(RealPrint, PrintoutStoppedHalfWaySendsNoJob) {
+    const QStringList before = PdfFiles();
+    SystemPrinterDestination printer;
+    try {
+        const std::unique_ptr<PageDevice> device = printer.Open(PrinterSetup{});
+        ReportPrinter report(*device);
+        report.Print("half a printout");
+        report.NewPage();
+        report.Print("its second page");
+        throw Failure(FailureNumber::Overflow, QStringLiteral("Overflow"));
+    } catch (const Failure&) {
+    }
+    // Jobs are printed in order: a job sent before this one would show first.
+    PrintOneLine(printer, PrinterSetup{});
+    const QString printed = WaitForNewPdf(before);
+    ASSERT_FALSE(printed.isEmpty());
+    QStringList added = PdfFiles();
+    for (const QString& name : before) {
+        added.removeAll(name);
+    }
+    EXPECT_EQ(added.size(), 1) << added.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(PdfTextLines(printed).join(QString()).simplified(), QStringLiteral("one line"));
+    for (const QString& name : added) {
+        OutputFolder().remove(name);
+    }
+}
+
 TEST_F(RealPrint, JobThatTheQueueRefusesIsPrinterNotReady) {
     ASSERT_TRUE(QPrinterInfo::availablePrinterNames().contains(QStringLiteral("Refusing")))
         << "the Refusing queue of scripts/start-cups is missing";
