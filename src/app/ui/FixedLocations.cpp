@@ -30,11 +30,7 @@ QString RemovableFolder() {
 
 }  // namespace
 
-FixedLocations FixedLocationsInHome(const QString& homePath) {
-    return FixedLocations{WithSeparator(homePath) + QStringLiteral("BravStudentHistory/"),
-                          RemovableFolder(), QStringLiteral("/mnt/")};
-}
-
 FixedLocations SystemFixedLocations() {
-    return FixedLocationsInHome(QDir::homePath());
+    return FixedLocations{WithSeparator(QDir::homePath()) + QStringLiteral("BravStudentHistory/"),
+                          RemovableFolder(), QStringLiteral("/mnt/")};
 }

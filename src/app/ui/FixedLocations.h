@@ -15,6 +15,3 @@ struct FixedLocations {
 // removable medium is the first volume mounted under /media or /run/media (the
 // user's own mount folder when none is); the shared folder is /mnt/.
 FixedLocations SystemFixedLocations();
-
-// The history folder in homePath, the other two as on the system.
-FixedLocations FixedLocationsInHome(const QString& homePath);

@@ -66,7 +66,7 @@ void ConnectClick(QComboBox* list, FrmConfigFiles* screen, void (FrmConfigFiles:
 FrmConfigFiles::FrmConfigFiles(AppContext& context)
     : ScreenWindow({QStringLiteral("frmConfigFiles"),
                     QStringLiteral("Set Your Configuration for this session"), 5700, 4740,
-                    QColor(0xE0, 0xE0, 0xE0)}),
+                    QColor(0xE0, 0xE0, 0xE0), false, false}),
       context_(context) {
     AddLabel(*this, QStringLiteral("Label1"), QRect(1080, 240, 3615, 615),
              QStringLiteral("    ENTER INFORMATION FOR THIS SESSION"),
@@ -147,6 +147,7 @@ void FrmConfigFiles::OnCompanyClick() {
 
 void FrmConfigFiles::OnLocationClick() {
     const QString chosen = cboStudentDecisions_->currentText();
+    cboStudentDecisions_->setToolTip(chosen);
     if (chosen != kBrowseForFiles) {
         context_.globals.Session.FileLocation = chosen;
         return;

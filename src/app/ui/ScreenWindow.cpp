@@ -5,7 +5,8 @@
 #include "app/ui/ScreenLayout.h"
 
 ScreenWindow::ScreenWindow(const Frame& frame)
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    : QDialog(nullptr, (frame.inTaskBar ? Qt::Dialog : Qt::Tool) | Qt::CustomizeWindowHint |
+                           Qt::WindowTitleHint) {
     setObjectName(frame.name);
     setWindowTitle(frame.caption);
     setFont(DialogFont());

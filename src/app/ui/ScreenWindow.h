@@ -20,6 +20,7 @@ public:
         int heightTwips = 0;
         QColor background;  // invalid: the style's window colour
         bool resizable = false;
+        bool inTaskBar = true;  // false: a utility window, which task bars leave out
     };
 
     explicit ScreenWindow(const Frame& frame);
