@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kResolution = 1200;
 constexpr double kMarginInches = 0.5;
 
 QPageSize RegionalPaper() {
@@ -29,7 +28,7 @@ public:
         if (!file_.open(QIODevice::WriteOnly)) {
             throw FailureFromErrno(errno != 0 ? errno : EIO, path_);
         }
-        writer_.setResolution(kResolution);
+        writer_.setResolution(kPaintResolution);
         writer_.setPageLayout(
             QPageLayout(RegionalPaper(), QPageLayout::Portrait,
                         QMarginsF(kMarginInches, kMarginInches, kMarginInches, kMarginInches),

@@ -18,6 +18,7 @@ class PrinterTarget : public PaintTarget {
 public:
     PrinterTarget(const QString& printerName, int copies) : printer_(QPrinter::HighResolution) {
         printer_.setPrinterName(printerName);
+        printer_.setResolution(kPaintResolution);
         printer_.setCopyCount(std::max(copies, 1));
         printer_.setDocName(kProgramTitle);
     }

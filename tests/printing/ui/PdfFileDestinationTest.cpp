@@ -36,12 +36,13 @@ protected:
     TextFileDestination text_{PathOf("printout.txt")};
 };
 
-TEST_F(PdfFileDestinationTest, RecapKeepsTheColumnsOfTheTextForm) {
+TEST_F(PdfFileDestinationTest, RecapKeepsTheLinesAndColumnsOfTheTextForm) {
     const auto globals = SampleDecisions();
     PrintDecisionRecap(pdf_, *globals);
     PrintDecisionRecap(text_, *globals);
     EXPECT_TRUE(
         SameColumns(PdfTextLines(PathOf("printout.pdf")), TextFormLines(PathOf("printout.txt"))));
+    EXPECT_TRUE(SameRows(PathOf("printout.pdf"), TextFormLines(PathOf("printout.txt"))));
 }
 
 TEST_F(PdfFileDestinationTest, LinesBelowThePageGoOnTheNextPageInOrder) {
@@ -52,6 +53,7 @@ TEST_F(PdfFileDestinationTest, LinesBelowThePageGoOnTheNextPageInOrder) {
     });
     const QStringList pdfLines = PdfTextLines(PathOf("printout.pdf"));
     EXPECT_TRUE(SameColumns(pdfLines, TextFormLines(PathOf("printout.txt"))));
+    EXPECT_TRUE(SameRows(PathOf("printout.pdf"), TextFormLines(PathOf("printout.txt"))));
     EXPECT_GE(PdfPageCount(PathOf("printout.pdf")), 3);
     // Every page but the first begins where the previous one stopped.
     for (const QString& line : pdfLines) {

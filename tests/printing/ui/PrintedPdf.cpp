@@ -4,6 +4,10 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 namespace {
 
 QString RunTool(const QString& program, const QStringList& arguments) {
@@ -83,6 +87,71 @@ testing::AssertionResult SameColumns(const QStringList& pdfLines, const QStringL
                    << "line " << i + 1 << " (margin " << margin << ")\n  PDF:  ["
                    << pdf[i].toStdString() << "]\n  text: [" << (shift + text[i]).toStdString()
                    << "]";
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
+testing::AssertionResult SameRows(const QString& pdfPath, const QStringList& textLines) {
+    // The top of each line with text, page by page, from the words' boxes
+    // (which pdftotext lists in its reading order, column blocks first).
+    struct PdfRow {
+        int page;
+        double top;
+    };
+    std::vector<PdfRow> pdfRows;
+    std::vector<std::vector<double>> pageTops;
+    const QRegularExpression wordTop(QStringLiteral("<word [^>]*yMin=\"([0-9.]+)\""));
+    const QString boxes = RunTool(QStringLiteral("pdftotext"),
+                                  {QStringLiteral("-bbox"), pdfPath, QStringLiteral("-")});
+    for (const QString& line : boxes.split(QLatin1Char('\n'))) {
+        if (line.contains(QLatin1String("<page "))) {
+            pageTops.emplace_back();
+        }
+        const QRegularExpressionMatch word = wordTop.match(line);
+        if (word.hasMatch() && !pageTops.empty()) {
+            pageTops.back().push_back(word.captured(1).toDouble());
+        }
+    }
+    for (std::size_t page = 0; page < pageTops.size(); ++page) {
+        std::vector<double>& tops = pageTops[page];
+        std::sort(tops.begin(), tops.end());
+        for (const double top : tops) {
+            if (pdfRows.empty() || pdfRows.back().page != static_cast<int>(page) + 1 ||
+                top - pdfRows.back().top > 0.5) {
+                pdfRows.push_back({static_cast<int>(page) + 1, top});
+            }
+        }
+    }
+
+    // The row of each line with text in the text form, page ends left out.
+    std::vector<int> textRows;
+    int row = 0;
+    for (const QString& line : textLines) {
+        if (line == QLatin1String("\f")) {
+            continue;
+        }
+        if (!line.trimmed().isEmpty()) {
+            textRows.push_back(row);
+        }
+        ++row;
+    }
+    if (pdfRows.size() != textRows.size() || pdfRows.size() < 2 ||
+        pdfRows[1].page != pdfRows[0].page) {
+        return testing::AssertionFailure() << "the PDF has " << pdfRows.size()
+                                           << " lines with text, the text form " << textRows.size();
+    }
+    const double lineHeight = (pdfRows[1].top - pdfRows[0].top) / (textRows[1] - textRows[0]);
+    std::size_t first = 0;
+    for (std::size_t i = 0; i < pdfRows.size(); ++i) {
+        if (pdfRows[i].page != pdfRows[first].page) {
+            first = i;
+        }
+        const double expected = pdfRows[first].top + (textRows[i] - textRows[first]) * lineHeight;
+        if (std::fabs(pdfRows[i].top - expected) > lineHeight / 10) {
+            return testing::AssertionFailure()
+                   << "line " << i + 1 << " of page " << pdfRows[i].page << " is at "
+                   << pdfRows[i].top << ", its row of the text form at " << expected;
         }
     }
     return testing::AssertionSuccess();

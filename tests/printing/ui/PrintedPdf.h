@@ -20,3 +20,8 @@ QStringList TextFormLines(const QString& textPath);
 // margin in front, so the non-blank lines are compared, each shifted by the
 // margin that the first one shows.
 testing::AssertionResult SameColumns(const QStringList& pdfLines, const QStringList& textLines);
+
+// The PDF's lines lie on the rows of the text form: on each page, the lines
+// with text are as many line heights apart as the text form has lines between
+// them, so no blank line is lost or added. Pages may break elsewhere.
+testing::AssertionResult SameRows(const QString& pdfPath, const QStringList& textLines);

@@ -105,6 +105,7 @@ TEST_F(RealPrint, RecapOnTheDefaultPrinterShowsTheTextFormInItsColumns) {
     TextFileDestination text(textPath);
     PrintDecisionRecap(text, *globals);
     EXPECT_TRUE(SameColumns(PdfTextLines(printed), TextFormLines(textPath)));
+    EXPECT_TRUE(SameRows(printed, TextFormLines(textPath)));
     QFile::remove(printed);
 }
 
