@@ -14,7 +14,10 @@
 
 namespace {
 
-constexpr double kMarginInches = 0.5;
+// The top and bottom margins of a laser printer's printable area, so that a
+// page of the period report (up to 67 lines at 10 points) fits on Letter.
+constexpr double kSideMarginInches = 0.5;
+constexpr double kTopMarginInches = 0.2;
 
 QPageSize RegionalPaper() {
     return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize(QPageSize::Letter)
@@ -29,10 +32,10 @@ public:
             throw FailureFromErrno(errno != 0 ? errno : EIO, path_);
         }
         writer_.setResolution(kPaintResolution);
-        writer_.setPageLayout(
-            QPageLayout(RegionalPaper(), QPageLayout::Portrait,
-                        QMarginsF(kMarginInches, kMarginInches, kMarginInches, kMarginInches),
-                        QPageLayout::Inch));
+        writer_.setPageLayout(QPageLayout(
+            RegionalPaper(), QPageLayout::Portrait,
+            QMarginsF(kSideMarginInches, kTopMarginInches, kSideMarginInches, kTopMarginInches),
+            QPageLayout::Inch));
         writer_.setTitle(kProgramTitle);
         writer_.setCreator(kProgramTitle);
     }

@@ -6,7 +6,7 @@
 
 // A PDF file, drawn as the system printer draws (high resolution, the same
 // fonts and columns) on Letter or A4 paper as the regional settings measure,
-// with half-inch margins. The file takes its new content only when the
+// with the margins of a printer's printable area. The file takes its new content only when the
 // document ends; a printout that stops before leaves no file at the path (an
 // earlier file there is removed). The copy count does not apply.
 class PdfFileDestination : public PrintDestination {
