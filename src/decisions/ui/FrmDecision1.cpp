@@ -80,14 +80,19 @@ FrmDecision1::FrmDecision1(AppContext& context)
 void FrmDecision1::AddControls() {
     AddLabel(*this, QStringLiteral("lblTitle"), QRect(120, 120, 5775, 255),
              QStringLiteral("CORPORATE DECISIONS"), {kPink, false, true, std::nullopt});
-    AddLabel(*this, QStringLiteral("Label1"), QRect(120, 480, 4335, 255),
-             QStringLiteral("Company Number "
-                            "----------------------------------------------------------------->"),
-             {kCream, false, false, std::nullopt});
+    // The dashed arrows run to the label's right edge and are cut there.
+    QLabel* companyNumber = AddLabel(
+        *this, QStringLiteral("Label1"), QRect(120, 480, 4335, 255),
+        QStringLiteral("Company Number "
+                       "----------------------------------------------------------------->"),
+        {kCream, false, false, std::nullopt});
     cboCN_ = AddList(*this, QStringLiteral("cboCN"), QRect(4560, 480, 1335, 315));
-    AddLabel(*this, QStringLiteral("Label2"), QRect(120, 840, 2895, 255),
-             QStringLiteral("Company Name ------------------------------------>"),
-             {kCream, false, false, std::nullopt});
+    QLabel* companyName =
+        AddLabel(*this, QStringLiteral("Label2"), QRect(120, 840, 2895, 255),
+                 QStringLiteral("Company Name ------------------------------------>"),
+                 {kCream, false, false, std::nullopt});
+    companyNumber->setWordWrap(false);
+    companyName->setWordWrap(false);
     txtCName_ = new QLineEdit(this);
     PlaceBox(*txtCName_, QStringLiteral("txtCName"), QRect(3120, 840, 2775, 285),
              kCompanyNameLength, IsCompanyNameText);
