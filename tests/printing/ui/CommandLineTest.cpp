@@ -5,7 +5,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "PrintedPdf.h"
+#include "support/ui/PrintedPdf.h"
 #include "SampleDecisions.h"
 #include "app/ui/CommandLine.h"
 #include "decisions/DecisionFile.h"

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "PrintedPdf.h"
+#include "support/ui/PrintedPdf.h"
 #include "SampleDecisions.h"
 #include "app/Failure.h"
 #include "printing/ReportPrinter.h"

@@ -1,25 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
-
-#include <pwd.h>
-#include <unistd.h>
 
 #include <optional>
 
-#include "CupsServer.h"
-#include "PrintedPdf.h"
 #include "SampleDecisions.h"
 #include "app/Failure.h"
 #include "printing/ReportPrinter.h"
 #include "printing/TextFileDestination.h"
 #include "printing/ui/SystemPrinterDestination.h"
 #include "reports/DecisionRecap.h"
+#include "support/ui/CupsServer.h"
+#include "support/ui/PrintedPdf.h"
 
 namespace {
 
@@ -60,32 +55,6 @@ protected:
         server_.emplace(kLocalCupsSocket);
     }
 
-    // cups-pdf's folder for this user's jobs, as scripts/start-cups sets it.
-    static QDir OutputFolder() {
-        const passwd* user = getpwuid(geteuid());
-        return QDir(QStringLiteral("/var/spool/cups-pdf/") +
-                    QString::fromLocal8Bit(user != nullptr ? user->pw_name : "root"));
-    }
-
-    static QStringList PdfFiles() {
-        return OutputFolder().entryList({QStringLiteral("*.pdf")}, QDir::Files);
-    }
-
-    // The first PDF not in before that is complete, or empty after a minute.
-    static QString WaitForNewPdf(const QStringList& before) {
-        const QDeadlineTimer deadline(60000);
-        while (!deadline.hasExpired()) {
-            for (const QString& name : PdfFiles()) {
-                const QString path = OutputFolder().filePath(name);
-                if (!before.contains(name) && PdfPageCount(path) > 0) {
-                    return path;
-                }
-            }
-            QThread::msleep(250);
-        }
-        return QString();
-    }
-
     std::optional<ScopedCupsServer> server_;
 };
 
@@ -93,12 +62,13 @@ TEST_F(RealPrint, RecapOnTheDefaultPrinterShowsTheTextFormInItsColumns) {
     ASSERT_EQ(QPrinterInfo::defaultPrinterName(), QStringLiteral("PDF"))
         << "the default printer is not the PDF queue of scripts/start-cups";
     const auto globals = SampleDecisions();
-    const QStringList before = PdfFiles();
+    const QStringList before = CupsPdfFiles();
 
     SystemPrinterDestination printer;
     PrintDecisionRecap(printer, *globals);
-    const QString printed = WaitForNewPdf(before);
-    ASSERT_FALSE(printed.isEmpty()) << "no PDF appeared in " << OutputFolder().path().toStdString();
+    const QString printed = WaitForNewCupsPdf(before);
+    ASSERT_FALSE(printed.isEmpty())
+        << "no PDF appeared in " << CupsPdfOutputFolder().path().toStdString();
 
     QTemporaryDir folder;
     const QString textPath = folder.filePath(QStringLiteral("recap.txt"));
@@ -110,7 +80,7 @@ TEST_F(RealPrint, RecapOnTheDefaultPrinterShowsTheTextFormInItsColumns) {
 }
 
 TEST_F(RealPrint, PrintoutStoppedHalfWaySendsNoJob) {
-    const QStringList before = PdfFiles();
+    const QStringList before = CupsPdfFiles();
     SystemPrinterDestination printer;
     try {
         const std::unique_ptr<PageDevice> device = printer.Open(PrinterSetup{});
@@ -123,16 +93,16 @@ TEST_F(RealPrint, PrintoutStoppedHalfWaySendsNoJob) {
     }
     // Jobs are printed in order: a job sent before this one would show first.
     PrintOneLine(printer, PrinterSetup{});
-    const QString printed = WaitForNewPdf(before);
+    const QString printed = WaitForNewCupsPdf(before);
     ASSERT_FALSE(printed.isEmpty());
-    QStringList added = PdfFiles();
+    QStringList added = CupsPdfFiles();
     for (const QString& name : before) {
         added.removeAll(name);
     }
     EXPECT_EQ(added.size(), 1) << added.join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(PdfTextLines(printed).join(QString()).simplified(), QStringLiteral("one line"));
     for (const QString& name : added) {
-        OutputFolder().remove(name);
+        CupsPdfOutputFolder().remove(name);
     }
 }
 

@@ -1,9 +1,15 @@
-#include "CupsServer.h"
+#include "support/ui/CupsServer.h"
 
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QThread>
 
 #include <dlfcn.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include "support/ui/PrintedPdf.h"
 
 namespace {
 
@@ -45,4 +51,28 @@ bool CupsSchedulerAnswers(const QByteArray& socket) {
     lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-r")});
     return lpstat.waitForFinished(10000) && lpstat.exitCode() == 0 &&
            lpstat.readAllStandardOutput().contains("scheduler is running");
+}
+
+QDir CupsPdfOutputFolder() {
+    const passwd* user = getpwuid(geteuid());
+    return QDir(QStringLiteral("/var/spool/cups-pdf/") +
+                QString::fromLocal8Bit(user != nullptr ? user->pw_name : "root"));
+}
+
+QStringList CupsPdfFiles() {
+    return CupsPdfOutputFolder().entryList({QStringLiteral("*.pdf")}, QDir::Files);
+}
+
+QString WaitForNewCupsPdf(const QStringList& before) {
+    const QDeadlineTimer deadline(60000);
+    while (!deadline.hasExpired()) {
+        for (const QString& name : CupsPdfFiles()) {
+            const QString path = CupsPdfOutputFolder().filePath(name);
+            if (!before.contains(name) && PdfPageCount(path) > 0) {
+                return path;
+            }
+        }
+        QThread::msleep(250);
+    }
+    return QString();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
+#include <QStringList>
 
 // Points this process's CUPS client at the scheduler listening on socket for
 // the lifetime of the object, and back where it pointed before. The CUPS
@@ -23,3 +25,10 @@ inline const QByteArray kLocalCupsSocket = QByteArrayLiteral("/run/cups/cups.soc
 
 // True when the scheduler at socket answers.
 bool CupsSchedulerAnswers(const QByteArray& socket);
+
+// cups-pdf's folder for this user's jobs, as scripts/start-cups sets it.
+QDir CupsPdfOutputFolder();
+QStringList CupsPdfFiles();
+// The first complete PDF in that folder that is not in before, or empty after
+// a minute.
+QString WaitForNewCupsPdf(const QStringList& before);

@@ -1,4 +1,4 @@
-#include "PrintedPdf.h"
+#include "support/ui/PrintedPdf.h"
 
 #include <QFile>
 #include <QProcess>

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <QPrinterInfo>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <memory>
+#include <optional>
+
+#include "app/GlobalVariables.h"
+#include "app/Navigator.h"
+#include "app/ui/CommandLine.h"
+#include "decisions/DecisionFile.h"
+#include "printing/TextFileDestination.h"
+#include "printing/ui/SystemPrinterDestination.h"
+#include "reports/PeriodReport.h"
+#include "support/FakeDialogs.h"
+#include "support/RealisticIndustry.h"
+#include "support/ResultsFileWriter.h"
+#include "support/ui/CupsServer.h"
+#include "support/ui/PrintedPdf.h"
+
+namespace {
+
+// The pages of a printout: the text form split at its form-feed lines, or
+// the PDF's text split at its page breaks, each without its blank lines.
+QList<QStringList> Pages(const QStringList& lines) {
+    QList<QStringList> pages{{}};
+    for (const QString& line : lines) {
+        QString text = line;
+        if (text.startsWith(QLatin1Char('\f'))) {
+            if (!pages.last().isEmpty()) {
+                pages.append(QStringList());
+            }
+            text.remove(0, 1);
+        }
+        if (!text.trimmed().isEmpty()) {
+            pages.last().append(text);
+        }
+    }
+    if (pages.last().isEmpty()) {
+        pages.removeLast();
+    }
+    return pages;
+}
+
+class NoScreens : public Navigator {
+public:
+    void ShowMainMenu() override {}
+    void HideMainMenu() override {}
+    void UnloadMainMenu() override {}
+    void ShowConfigFiles() override {}
+};
+
+// The realistic twelve-company industry's decision and results files for
+// company 3 in a folder, as the team has them after the period.
+class WholeReport : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder_.isValid());
+        auto industry = RealisticIndustry();
+        industry->Session.FileLocation = Location();
+        industry->Session.CompanyNo = kRealisticCompany;
+        WriteDecisionFile(*industry, kRealisticCompany);
+        WriteFileBytes(folder_.filePath(QStringLiteral("Data3.B3")),
+                       ResultsFileWriter(*industry, kRealisticCompany).Bytes());
+    }
+
+    QString Location() const { return folder_.path() + QLatin1Char('/'); }
+    QString PathOf(const QString& name) const { return folder_.filePath(name); }
+
+    int RunReportCommand(const QString& output) {
+        QString out;
+        QString err;
+        QTextStream outStream(&out);
+        QTextStream errStream(&err);
+        CommandStreams streams{outStream, errStream};
+        const int status = RunCommand(
+            {QStringLiteral("report"), QStringLiteral("--folder"), folder_.path(),
+             QStringLiteral("--industry"), QStringLiteral("B"), QStringLiteral("--period"),
+             QStringLiteral("3"), QStringLiteral("--company"), QStringLiteral("3"),
+             QStringLiteral("--output"), output},
+            streams);
+        EXPECT_EQ(err, QString());
+        return status;
+    }
+
+    // The session as the menu has it when Print the Period's Report is pressed.
+    std::unique_ptr<GlobalVariables> MenuSession() const {
+        auto globals = std::make_unique<GlobalVariables>();
+        globals->Session.Industry = QStringLiteral("B");
+        globals->Session.Period = 3;
+        globals->Session.CompanyNo = kRealisticCompany;
+        globals->Session.FileLocation = Location();
+        std::int16_t company = kRealisticCompany;
+        ReadDecisionFile(*globals, company);
+        return globals;
+    }
+
+    QTemporaryDir folder_;
+};
+
+TEST_F(WholeReport, CommandLinePrintsThreePagesToTextAndTheSameToPdf) {
+    const QString text = PathOf(QStringLiteral("report.txt"));
+    const QString pdf = PathOf(QStringLiteral("report.pdf"));
+    ASSERT_EQ(RunReportCommand(text), 0);
+    ASSERT_EQ(RunReportCommand(pdf), 0);
+
+    const QList<QStringList> textPages = Pages(TextFormLines(text));
+    ASSERT_EQ(textPages.size(), 3);
+    EXPECT_TRUE(textPages[0][0].startsWith(
+        QStringLiteral("    Period 3  BRAVANTELLE    Gamma Industries")));
+    EXPECT_TRUE(textPages[1].join(QLatin1Char('\n')).contains(QStringLiteral("BALANCE SHEET")));
+    EXPECT_TRUE(textPages[2][0].startsWith(QStringLiteral("    PERIOD 3")));
+
+    const QList<QStringList> pdfPages = Pages(PdfTextLines(pdf));
+    EXPECT_EQ(PdfPageCount(pdf), 3);
+    ASSERT_EQ(pdfPages.size(), textPages.size());
+    for (qsizetype page = 0; page < textPages.size(); ++page) {
+        EXPECT_TRUE(SameColumns(pdfPages[page], textPages[page])) << "page " << page + 1;
+    }
+    EXPECT_TRUE(SameRows(pdf, TextFormLines(text)));
+}
+
+TEST_F(WholeReport, MenuPrintsOnTheDefaultPrinterWhatTheTextFormShows) {
+    if (!CupsSchedulerAnswers(kLocalCupsSocket)) {
+        GTEST_SKIP() << "no CUPS scheduler answers; scripts/start-cups starts one";
+    }
+    const QString text = PathOf(QStringLiteral("report.txt"));
+    {
+        auto globals = MenuSession();
+        FakeDialogs dialogs;
+        dialogs.AnswerMessage(MessageAnswer::Yes);
+        NoScreens screens;
+        TextFileDestination destination(text);
+        PrintReport(*globals, dialogs, screens, destination);
+    }
+
+    const ScopedCupsServer server(kLocalCupsSocket);
+    ASSERT_EQ(QPrinterInfo::defaultPrinterName(), QStringLiteral("PDF"))
+        << "the default printer is not the PDF queue of scripts/start-cups";
+    const QStringList before = CupsPdfFiles();
+    auto globals = MenuSession();
+    FakeDialogs dialogs;
+    dialogs.AnswerMessage(MessageAnswer::Yes);
+    NoScreens screens;
+    SystemPrinterDestination printer;
+    PrintReport(*globals, dialogs, screens, printer);
+    ASSERT_EQ(dialogs.Messages().size(), 1u) << "only the print prompt";
+
+    const QString printed = WaitForNewCupsPdf(before);
+    ASSERT_FALSE(printed.isEmpty()) << "no PDF from the queue";
+    const QList<QStringList> textPages = Pages(TextFormLines(text));
+    const QList<QStringList> pdfPages = Pages(PdfTextLines(printed));
+    ASSERT_EQ(textPages.size(), 3);
+    ASSERT_EQ(pdfPages.size(), textPages.size());
+    for (qsizetype page = 0; page < textPages.size(); ++page) {
+        EXPECT_TRUE(SameColumns(pdfPages[page], textPages[page])) << "page " << page + 1;
+    }
+    QFile::remove(printed);
+}
+
+}  // namespace
