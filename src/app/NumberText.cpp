@@ -5,39 +5,82 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace {
 
-// "%.15g" gives the 15 significant digits; Qt sets the C library's locale from
-// the user's, so the point may come out as a comma, and an exponent may follow.
-QString Digits(double magnitude) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.15g", magnitude);
-    std::string text(buffer);
-    for (char& c : text) {
-        if (c == ',') {
-            c = '.';
+// Room for a sign, 15 digits, a point, an exponent and a trailing blank.
+constexpr int kNumberTextRoom = 32;
+
+// A whole number below 1E15 is all its digits: the common case, and the
+// quickest to write.
+bool IsSmallWholeNumber(double value) {
+    return std::fabs(value) < 1e15 && value == std::trunc(value);
+}
+
+// For a normal value whose shortest round-trip form has at most 15 digits,
+// that form is also its rounding to 15 digits, because the doubles lie closer
+// together than 15-digit decimals do. Writes the "%.15g" form from it: the
+// point placed for exponents -4 to 14, otherwise the scientific form as it
+// is. Returns null when the shortest form is longer.
+char* WriteFromShortest(char* out, double value) {
+    char shortest[kNumberTextRoom];
+    const char* const end =
+        std::to_chars(shortest, shortest + sizeof shortest, value, std::chars_format::scientific)
+            .ptr;
+    const char* const exponentAt = std::find(static_cast<const char*>(shortest), end, 'e');
+    const char* const mantissa = shortest[0] == '-' ? shortest + 1 : shortest;
+    char digits[kNumberTextRoom];
+    int count = 0;
+    for (const char* at = mantissa; at < exponentAt; ++at) {
+        if (*at != '.') {
+            digits[count++] = *at;
         }
     }
-    const std::size_t exponentAt = text.find('e');
-    std::string mantissa = text.substr(0, exponentAt);
-    std::string exponent =
-        exponentAt == std::string::npos ? std::string() : text.substr(exponentAt);
-    if (mantissa.find('.') != std::string::npos) {
-        while (!mantissa.empty() && mantissa.back() == '0') {
-            mantissa.pop_back();
-        }
-        if (!mantissa.empty() && mantissa.back() == '.') {
-            mantissa.pop_back();
-        }
+    if (count > 15) {
+        return nullptr;
     }
-    if (!exponent.empty()) {
-        exponent[0] = 'E';
+    if (mantissa != shortest) {
+        *out++ = '-';
     }
-    return QString::fromLatin1(mantissa + exponent);
+    int exponent = 0;
+    std::from_chars(exponentAt + (exponentAt[1] == '+' ? 2 : 1), end, exponent);
+    if (exponent < -4 || exponent >= 15) {
+        return std::copy(mantissa, end, out);
+    }
+    if (exponent < 0) {
+        *out++ = '0';
+        *out++ = '.';
+        out = std::fill_n(out, -exponent - 1, '0');
+        return std::copy(digits, digits + count, out);
+    }
+    const int whole = exponent + 1;
+    for (int i = 0; i < whole; ++i) {
+        *out++ = i < count ? digits[i] : '0';
+    }
+    if (count > whole) {
+        *out++ = '.';
+        out = std::copy(digits + whole, digits + count, out);
+    }
+    return out;
+}
+
+// The 15 significant digits of "%.15g", always with a '.' point and an upper
+// case "E" before an exponent. to_chars works in the C locale, whatever
+// locale Qt has given the C library.
+char* WriteDigits(char* out, double value) {
+    if (IsSmallWholeNumber(value)) {
+        return std::to_chars(out, out + kNumberTextRoom - 2, static_cast<long long>(value)).ptr;
+    }
+    char* end = std::isnormal(value) ? WriteFromShortest(out, value) : nullptr;
+    if (end == nullptr) {
+        end = std::to_chars(out, out + kNumberTextRoom - 2, value, std::chars_format::general, 15)
+                  .ptr;
+    }
+    std::replace(out, end, 'e', 'E');
+    return end;
 }
 
 QString NonFiniteText(double value) {
@@ -84,24 +127,46 @@ QString PlainNumberText(double value) {
     if (value == 0) {
         return QStringLiteral("0");
     }
-    const QString digits = Digits(std::fabs(value));
-    return value < 0 ? QLatin1Char('-') + digits : digits;
+    char buffer[kNumberTextRoom];
+    const char* const end = WriteDigits(buffer, value);
+    return QString::fromLatin1(buffer, end - buffer);
 }
 
-QString SignedNumberText(double value) {
+namespace {
+
+// SignedNumberText, followed by a blank when trailingBlank.
+QString SignedText(double value, bool trailingBlank) {
     if (!std::isfinite(value)) {
         const QString text = NonFiniteText(value);
-        return text.startsWith(QLatin1Char('-')) ? text : QLatin1Char(' ') + text;
+        const QString signedText =
+            text.startsWith(QLatin1Char('-')) ? text : QLatin1Char(' ') + text;
+        return trailingBlank ? signedText + QLatin1Char(' ') : signedText;
     }
-    QString digits = value == 0 ? QStringLiteral("0") : Digits(std::fabs(value));
-    if (digits.startsWith(QLatin1String("0."))) {
-        digits.remove(0, 1);
+    char buffer[kNumberTextRoom];
+    buffer[0] = value < 0 ? '-' : ' ';
+    char* end = buffer + 1;
+    if (value == 0) {
+        *end++ = '0';
+    } else {
+        end = WriteDigits(end, std::fabs(value));
+        if (buffer[1] == '0' && buffer[2] == '.') {
+            end = std::copy(buffer + 2, end, buffer + 1);
+        }
     }
-    return (value < 0 ? QLatin1Char('-') : QLatin1Char(' ')) + digits;
+    if (trailingBlank) {
+        *end++ = ' ';
+    }
+    return QString::fromLatin1(buffer, end - buffer);
+}
+
+}  // namespace
+
+QString SignedNumberText(double value) {
+    return SignedText(value, false);
 }
 
 QString PrintedNumberText(double value) {
-    return SignedNumberText(value) + QLatin1Char(' ');
+    return SignedText(value, true);
 }
 
 std::int16_t ToInteger16(double value) {
@@ -117,20 +182,38 @@ std::int16_t ToInteger16(double value) {
     return static_cast<std::int16_t>(rounded);
 }
 
-bool IsNumericText(const QString& text) {
-    const QString trimmed = text.trimmed();
-    qsizetype at = 0;
-    const qsizetype size = trimmed.size();
-    if (at < size && (trimmed[at] == QLatin1Char('+') || trimmed[at] == QLatin1Char('-'))) {
+namespace {
+
+// QChar::isSpace for a Latin-1 character, so that bytes trim as their QString would.
+bool IsLatin1Space(unsigned char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r') || c == 0x85 || c == 0xA0;
+}
+
+std::string_view TrimmedLatin1(std::string_view text) {
+    while (!text.empty() && IsLatin1Space(static_cast<unsigned char>(text.front()))) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && IsLatin1Space(static_cast<unsigned char>(text.back()))) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+// The rule of IsNumericText over a text without blanks around it; Char is a
+// Latin-1 byte or a UTF-16 unit.
+template <typename Char>
+bool IsNumber(const Char* text, std::size_t size) {
+    const auto isDigit = [](Char c) { return c >= '0' && c <= '9'; };
+    std::size_t at = 0;
+    if (at < size && (text[at] == '+' || text[at] == '-')) {
         ++at;
     }
     int digits = 0;
     bool point = false;
     for (; at < size; ++at) {
-        const QChar c = trimmed[at];
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+        if (isDigit(text[at])) {
             ++digits;
-        } else if (c == QLatin1Char('.') && !point) {
+        } else if (text[at] == '.' && !point) {
             point = true;
         } else {
             break;
@@ -139,14 +222,13 @@ bool IsNumericText(const QString& text) {
     if (digits == 0) {
         return false;
     }
-    if (at < size && (trimmed[at] == QLatin1Char('E') || trimmed[at] == QLatin1Char('e'))) {
+    if (at < size && (text[at] == 'E' || text[at] == 'e')) {
         ++at;
-        if (at < size && (trimmed[at] == QLatin1Char('+') || trimmed[at] == QLatin1Char('-'))) {
+        if (at < size && (text[at] == '+' || text[at] == '-')) {
             ++at;
         }
         int exponentDigits = 0;
-        for (; at < size && trimmed[at] >= QLatin1Char('0') && trimmed[at] <= QLatin1Char('9');
-             ++at) {
+        for (; at < size && isDigit(text[at]); ++at) {
             ++exponentDigits;
         }
         if (exponentDigits == 0) {
@@ -156,26 +238,52 @@ bool IsNumericText(const QString& text) {
     return at == size;
 }
 
-double TextToReal(const QString& text) {
-    if (!IsNumericText(text)) {
-        return 0;
-    }
-    std::string latin = text.trimmed().toStdString();
-    if (!latin.empty() && latin.front() == '+') {
-        latin.erase(0, 1);
+// The value of a text that IsNumber accepts.
+double NumberValue(std::string_view number) {
+    if (number.front() == '+') {
+        number.remove_prefix(1);
     }
     double value = 0;
-    const auto result = std::from_chars(latin.data(), latin.data() + latin.size(), value,
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), value,
                                         std::chars_format::general);
     if (result.ec == std::errc::result_out_of_range) {
-        const bool negative = latin.front() == '-';
-        if (DecimalOrder(negative ? latin.substr(1) : latin) > 0) {
+        const bool negative = number.front() == '-';
+        if (DecimalOrder(std::string(negative ? number.substr(1) : number)) > 0) {
             return negative ? -std::numeric_limits<double>::infinity()
                             : std::numeric_limits<double>::infinity();
         }
         return negative ? -0.0 : 0.0;
     }
     return value;
+}
+
+}  // namespace
+
+bool IsNumericText(const QString& text) {
+    const QStringView trimmed = QStringView(text).trimmed();
+    return IsNumber(trimmed.utf16(), static_cast<std::size_t>(trimmed.size()));
+}
+
+double TextToReal(const QString& text) {
+    const QStringView trimmed = QStringView(text).trimmed();
+    if (!IsNumber(trimmed.utf16(), static_cast<std::size_t>(trimmed.size()))) {
+        return 0;
+    }
+    // A numeric text is plain ASCII.
+    std::string latin(static_cast<std::size_t>(trimmed.size()), '\0');
+    std::transform(trimmed.begin(), trimmed.end(), latin.begin(),
+                   [](QChar c) { return static_cast<char>(c.unicode()); });
+    return NumberValue(latin);
+}
+
+bool IsNumericLatin1(std::string_view text) {
+    const std::string_view trimmed = TrimmedLatin1(text);
+    return IsNumber(trimmed.data(), trimmed.size());
+}
+
+double Latin1ToReal(std::string_view text) {
+    const std::string_view trimmed = TrimmedLatin1(text);
+    return IsNumber(trimmed.data(), trimmed.size()) ? NumberValue(trimmed) : 0;
 }
 
 std::int16_t TextToWhole(const QString& text) {

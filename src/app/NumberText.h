@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <string_view>
 
 // The text forms of numbers shared by the screens, the files and the printouts.
 
@@ -25,6 +26,10 @@ bool IsNumericText(const QString& text);
 
 // The value of a numeric text; 0 for a text that is not numeric.
 double TextToReal(const QString& text);
+
+// IsNumericText and TextToReal of Latin-1 bytes, without building a QString.
+bool IsNumericLatin1(std::string_view text);
+double Latin1ToReal(std::string_view text);
 
 // ToInteger16(TextToReal(text)).
 std::int16_t TextToWhole(const QString& text);

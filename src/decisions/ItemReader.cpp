@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <string_view>
 
 namespace {
 
@@ -18,11 +19,7 @@ bool IsLineEnd(int c) {
 
 // A number field's text must be a decimal number as a whole; anything else
 // reads as 0. A value beyond the range of a double is an overflow.
-double NumberFieldValue(const QString& text) {
-    if (!IsNumericText(text)) {
-        return 0;
-    }
-    const double value = TextToReal(text);
+double FiniteFieldValue(double value) {
     if (!std::isfinite(value)) {
         RaiseOverflow();
     }
@@ -34,18 +31,23 @@ double NumberFieldValue(const QString& text) {
 ItemReader::ItemReader(QIODevice& device, const QString& path) : device_(device), path_(path) {}
 
 int ItemReader::Peek() {
-    if (bufferAt_ == bufferSize_) {
-        errno = 0;
-        bufferSize_ = device_.read(buffer_, sizeof buffer_);
-        bufferAt_ = 0;
-        if (bufferSize_ < 0) {
-            const int error = errno != 0 ? errno : EIO;
-            bufferSize_ = 0;
-            throw FailureFromErrno(error, path_);
-        }
-        if (bufferSize_ == 0) {
-            return kEnd;
-        }
+    if (bufferAt_ < bufferSize_) {
+        return static_cast<unsigned char>(buffer_[bufferAt_]);
+    }
+    return Refill();
+}
+
+int ItemReader::Refill() {
+    errno = 0;
+    bufferSize_ = device_.read(buffer_, sizeof buffer_);
+    bufferAt_ = 0;
+    if (bufferSize_ < 0) {
+        const int error = errno != 0 ? errno : EIO;
+        bufferSize_ = 0;
+        throw FailureFromErrno(error, path_);
+    }
+    if (bufferSize_ == 0) {
+        return kEnd;
     }
     return static_cast<unsigned char>(buffer_[bufferAt_]);
 }
@@ -98,16 +100,17 @@ double ItemReader::ReadNumber() {
     if (Peek() == kEnd) {
         RaisePastEnd();
     }
-    QByteArray text;
+    char text[kMaxItemLength];
+    std::size_t size = 0;
     for (int c = Peek(); c != kEnd && c != ' ' && c != '\t' && c != ',' && !IsLineEnd(c);
          c = Peek()) {
-        if (text.size() < kMaxItemLength) {
-            text.append(static_cast<char>(c));
+        if (size < sizeof text) {
+            text[size++] = static_cast<char>(c);
         }
         Take();
     }
     SkipToSeparator();
-    return NumberFieldValue(QString::fromLatin1(text));
+    return FiniteFieldValue(Latin1ToReal(std::string_view(text, size)));
 }
 
 std::int16_t ItemReader::ReadInteger16() {
@@ -162,7 +165,7 @@ Value ItemReader::ReadValue() {
     bool quoted = false;
     const QString text = ReadTextField(&quoted);
     if (!quoted && IsNumericText(text)) {
-        return Value(NumberFieldValue(text));
+        return Value(FiniteFieldValue(TextToReal(text)));
     }
     return Value(text);
 }

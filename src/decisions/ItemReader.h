@@ -31,6 +31,8 @@ public:
 
 private:
     int Peek();
+    // Peek when the buffer is used up: reads the next block of the device.
+    int Refill();
     int Take();
     void SkipBlanks();
     void SkipLineEnd();

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "app/Failure.h"
 #include "app/NumberText.h"
@@ -41,6 +46,70 @@ INSTANTIATE_TEST_SUITE_P(
         NumberTextRow{"Large", 1e15, "1E+15", " 1E+15 "},
         NumberTextRow{"Tiny", 0.00001, "1E-05", " 1E-05 "}),
     [](const testing::TestParamInfo<NumberTextRow>& info) { return info.param.name; });
+
+// The C library's "%.15g" with an upper case exponent and a '.' point.
+QString FifteenDigitsByPrintf(double value) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.15g", value);
+    QString text = QString::fromLatin1(buffer);
+    text.replace(QLatin1Char('e'), QLatin1Char('E')).replace(QLatin1Char(','), QLatin1Char('.'));
+    return text;
+}
+
+std::vector<double> SpreadOfValues() {
+    std::vector<double> values = {1e15,
+                                  -1e15,
+                                  999999999999999.0,
+                                  999999999999999.5,
+                                  9999999999999995.0,
+                                  1e-5,
+                                  1e-4,
+                                  0.000099999999999999,
+                                  123456.789,
+                                  0.1,
+                                  0.3,
+                                  2.0 / 3.0,
+                                  1e300,
+                                  std::numeric_limits<double>::max(),
+                                  std::numeric_limits<double>::min(),
+                                  std::numeric_limits<double>::denorm_min(),
+                                  4.9406564584124654e-320,
+                                  std::ldexp(1.0, 60),
+                                  static_cast<double>(0.1f),
+                                  5e-5,
+                                  1.5e16};
+    std::mt19937_64 random(20240615);
+    std::uniform_int_distribution<std::uint64_t> bits;
+    std::uniform_int_distribution<long long> cents(-100'000'000'000LL, 100'000'000'000LL);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    std::uniform_int_distribution<int> decade(-12, 17);
+    for (int i = 0; i < 20000; ++i) {
+        std::uint64_t pattern = bits(random);
+        double anyDouble = 0;
+        std::memcpy(&anyDouble, &pattern, sizeof anyDouble);
+        if (std::isfinite(anyDouble)) {
+            values.push_back(anyDouble);
+        }
+        values.push_back(static_cast<double>(cents(random)) / 100);
+        values.push_back(unit(random) * std::pow(10.0, decade(random)));
+        values.push_back(static_cast<double>(static_cast<float>(unit(random) * 1e4)));
+    }
+    return values;
+}
+
+TEST(PlainNumberText, MatchesFifteenDigitsOfPrintf) {
+    for (const double value : SpreadOfValues()) {
+        ASSERT_EQ(PlainNumberText(value).toStdString(), FifteenDigitsByPrintf(value).toStdString())
+            << std::hexfloat << value;
+        QString printed = FifteenDigitsByPrintf(std::fabs(value));
+        if (printed.startsWith(QLatin1String("0."))) {
+            printed.remove(0, 1);
+        }
+        const QString sign = value < 0 ? QStringLiteral("-") : QStringLiteral(" ");
+        ASSERT_EQ(SignedNumberText(value).toStdString(), (sign + printed).toStdString())
+            << std::hexfloat << value;
+    }
+}
 
 TEST(ToInteger16, RoundsHalvesToEven) {
     EXPECT_EQ(ToInteger16(0.5), 0);
@@ -100,6 +169,26 @@ INSTANTIATE_TEST_SUITE_P(
         NumericTextRow{"TrailingSign", "5-", false, 0},
         NumericTextRow{"Underflow", "1e-400", true, 0}),
     [](const testing::TestParamInfo<NumericTextRow>& info) { return info.param.name; });
+
+// Latin-1 bytes convert as the QString of the same characters, blanks of
+// every kind around or inside the number included.
+TEST(Latin1Numbers, AgreeWithTheirQString) {
+    std::vector<std::string> texts = {"470",   "-5",   "+7",     ".4",    "5.",
+                                      "1.5E3", "2e-1", "",       ".",     "1.2.3",
+                                      "1E",    "12a",  "1e-400", "1e400", "-123456789e999"};
+    for (int byte = 1; byte < 256; ++byte) {
+        const std::string c(1, static_cast<char>(byte));
+        texts.insert(texts.end(), {c + "12", "12" + c, "1" + c + "2", c + c + "-3.5" + c, c});
+    }
+    for (const std::string& text : texts) {
+        const QString asQString = QString::fromLatin1(text.data(), text.size());
+        EXPECT_EQ(IsNumericLatin1(text), IsNumericText(asQString)) << text;
+        const double fromBytes = Latin1ToReal(text);
+        const double fromQString = TextToReal(asQString);
+        EXPECT_EQ(fromBytes, fromQString) << text;
+        EXPECT_EQ(std::signbit(fromBytes), std::signbit(fromQString)) << text;
+    }
+}
 
 TEST(TextToReal, BeyondDoubleIsInfinite) {
     EXPECT_EQ(TextToReal(QStringLiteral("1e400")), std::numeric_limits<double>::infinity());
