@@ -1,9 +1,11 @@
 #include "printing/Formatting.h"
 
 #include <QLocale>
+#include <QVarLengthArray>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "app/NumberText.h"
@@ -15,8 +17,10 @@ namespace {
 // '.' and a leading '-' for a negative result.
 QString RoundedDecimalText(double value, int places) {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
-    std::string text(buffer);
+    const char* const end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                          std::chars_format::scientific, 14)
+                                .ptr;
+    std::string text(buffer, static_cast<std::size_t>(end - buffer));
     const std::size_t e = text.find('e');
     std::string digits = text.substr(0, 1) + text.substr(2, e - 2);  // 15 digits
     const int exponent = std::stoi(text.substr(e + 1));
@@ -74,43 +78,71 @@ QString GroupThousands(const QString& digits) {
     return negative ? QLatin1Char('-') + plain : plain;
 }
 
-QString FillCharacterPicture(const QString& text, const QString& picture) {
-    QString result;
+QString FillCharacterPicture(QStringView text, QStringView picture) {
+    const qsizetype places = picture.count(u'@');
+    const qsizetype overflow = std::max<qsizetype>(text.size() - places, 0);
+    QString result(overflow + picture.size(), Qt::Uninitialized);
+    QChar* out = result.data() + result.size();
     qsizetype next = text.size() - 1;
     for (qsizetype at = picture.size() - 1; at >= 0; --at) {
-        if (picture[at] == QLatin1Char('@')) {
-            result.prepend(next >= 0 ? text[next--] : QLatin1Char(' '));
+        if (picture[at] == u'@') {
+            *--out = next >= 0 ? text[next--] : QLatin1Char(' ');
         } else {
-            result.prepend(picture[at]);
+            *--out = picture[at];
         }
     }
-    return text.left(next + 1) + result;
+    std::copy(text.begin(), text.begin() + overflow, result.data());
+    return result;
 }
+
+// The picture's characters, held without a heap allocation however the
+// caller spelled the picture.
+class Picture {
+public:
+    explicit Picture(QAnyStringView picture) {
+        picture.visit([this](auto view) { Assign(view); });
+    }
+
+    QStringView View() const { return QStringView(units_.constData(), units_.size()); }
+
+private:
+    void Assign(QStringView view) { units_.append(view.utf16(), view.size()); }
+    void Assign(QLatin1String view) {
+        for (const char c : view) {
+            units_.append(static_cast<unsigned char>(c));
+        }
+    }
+    void Assign(QUtf8StringView view) { Assign(QStringView(view.toString())); }
+
+    QVarLengthArray<char16_t, 32> units_;
+};
 
 }  // namespace
 
-QString FormatPicture(double value, const QString& picture) {
+QString FormatPicture(double value, QAnyStringView pictureText) {
+    const Picture held(pictureText);
+    const QStringView picture = held.View();
     if (picture.isEmpty()) {
         return PlainNumberText(value);
     }
-    if (picture.contains(QLatin1Char('@'))) {
+    if (picture.contains(u'@')) {
         return FillCharacterPicture(PlainNumberText(value), picture);
     }
     if (!std::isfinite(value)) {
         return PlainNumberText(value);
     }
-    if (picture == QLatin1String("0.0")) {
+    if (picture == u"0.0") {
         return RoundedDecimalText(value, 1);
     }
     const QString whole = RoundedDecimalText(value, 0);
     if (whole == QLatin1String("0")) {
         return QString();
     }
-    return picture.contains(QLatin1Char(',')) ? GroupThousands(whole) : whole;
+    return picture.contains(u',') ? GroupThousands(whole) : whole;
 }
 
-QString FormatPicture(const QString& text, const QString& picture) {
-    return FillCharacterPicture(text, picture);
+QString FormatPicture(const QString& text, QAnyStringView picture) {
+    return FillCharacterPicture(text, Picture(picture).View());
 }
 
 QString FormatPicture(double value) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAnyStringView>
 #include <QString>
 
 // The formatting operations of the printouts.
@@ -8,8 +9,8 @@
 // positions, other picture characters kept at their places counted from the
 // right, a longer text printed whole. "####" and "###,###,###": the whole
 // value, halves away from zero, empty for 0. "0.0": one decimal place.
-QString FormatPicture(double value, const QString& picture);
-QString FormatPicture(const QString& text, const QString& picture);
+QString FormatPicture(double value, QAnyStringView picture);
+QString FormatPicture(const QString& text, QAnyStringView picture);
 // No picture: PlainNumberText.
 QString FormatPicture(double value);
 

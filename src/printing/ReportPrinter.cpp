@@ -32,6 +32,11 @@ void ReportPrinter::Put(const QString& text) {
     line_ += text;
 }
 
+void ReportPrinter::Put(QLatin1String text) {
+    Touch();
+    line_ += text;
+}
+
 void ReportPrinter::PutNumber(double number) {
     Put(PrintedNumberText(number));
 }
@@ -51,20 +56,20 @@ void ReportPrinter::Put(Tab tab) {
         EndLine();
         Touch();
     }
-    line_ += QString(column - Column(), QLatin1Char(' '));
+    line_.resize(column - 1, QLatin1Char(' '));
 }
 
 void ReportPrinter::Put(Spc spc) {
     Touch();
     if (spc.count > 0) {
-        line_ += QString(spc.count, QLatin1Char(' '));
+        line_.resize(line_.size() + spc.count, QLatin1Char(' '));
     }
 }
 
 void ReportPrinter::EndLine() {
     Touch();
     device_.WriteLine(line_);
-    line_.clear();
+    line_.resize(0);  // keeps the room for the next line
     lineOpen_ = false;
 }
 

@@ -65,8 +65,8 @@ private:
     }
 
     void Put(const QString& text);
-    void Put(const char* text) { Put(QString::fromLatin1(text)); }
-    void Put(QLatin1String text) { Put(QString(text)); }
+    void Put(const char* text) { Put(QLatin1String(text)); }
+    void Put(QLatin1String text);
     void Put(std::int16_t number) { PutNumber(number); }
     void Put(int number) { PutNumber(number); }
     void Put(double number) { PutNumber(number); }

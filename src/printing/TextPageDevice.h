@@ -18,9 +18,10 @@ public:
     void EndDocument() override;
 
 private:
-    void Write(const QByteArray& bytes);
+    void Write(QByteArrayView bytes);
 
     QIODevice& output_;
+    QByteArray lineBytes_;  // reused from line to line
     bool pageHasLines_ = false;
 };
 

@@ -22,6 +22,8 @@ class PictureOfNumber : public testing::TestWithParam<PictureRow> {};
 TEST_P(PictureOfNumber, GivesItsText) {
     const PictureRow& row = GetParam();
     EXPECT_EQ(FormatPicture(row.value, QString::fromLatin1(row.picture)), row.expected);
+    EXPECT_EQ(FormatPicture(row.value, QLatin1String(row.picture)), row.expected);
+    EXPECT_EQ(FormatPicture(row.value, row.picture), row.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
