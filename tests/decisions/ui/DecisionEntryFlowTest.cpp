@@ -1,6 +1,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -230,6 +231,47 @@ TEST_F(FailedSave, FullDiskKeepsTheEarlierFileWhole) {
     EXPECT_TRUE(dialogs_.Messages()[0].text.startsWith(QStringLiteral("Error Number: 61\r\n")));
     ExpectEntriesKept();
     EXPECT_EQ(ReadAll(disk.PathOf(QStringLiteral("Team1.A2"))), earlier);
+    QStringList left = QDir(disk.Location()).entryList(QDir::Files | QDir::Hidden);
+    left.sort();
+    EXPECT_EQ(left, (QStringList{QStringLiteral("Team1.A2"), QStringLiteral("filler")}))
+        << "no temporary file is left behind";
+}
+
+TEST_F(FailedSave, ReadOnlyFolderKeepsTheEarlierFileWhole) {
+    const QByteArray earlier = "earlier decisions\r\n";
+    MountedFolder folder = MountedFolder::ReadOnly({{QStringLiteral("Team1.A2"), earlier}});
+    if (!folder.IsMounted()) {
+        GTEST_SKIP() << folder.Why().toStdString();
+    }
+    ReachSbuScreen();
+    Session().FileLocation = folder.Location();
+    dialogs_.AnswerMessage(MessageAnswer::Ok);
+    dialogs_.AnswerMessage(MessageAnswer::No);
+    Click(ScreenId::Decision2, QStringLiteral("cmdSave"));
+
+    ASSERT_EQ(dialogs_.Messages().size(), 2u);
+    EXPECT_TRUE(dialogs_.Messages()[0].text.startsWith(QStringLiteral("Error Number: 70\r\n")));
+    ExpectEntriesKept();
+    EXPECT_EQ(ReadAll(folder.PathOf(QStringLiteral("Team1.A2"))), earlier);
+    EXPECT_EQ(QDir(folder.Location()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("Team1.A2")});
+}
+
+TEST_F(FailedSave, FileThatCannotBeReplacedIsReported) {
+    ReachSbuScreen();
+    // A folder holds the decision file's name.
+    ASSERT_TRUE(QDir().mkpath(DecisionFilePath()));
+    dialogs_.AnswerMessage(MessageAnswer::Ok);
+    dialogs_.AnswerMessage(MessageAnswer::No);
+    Click(ScreenId::Decision2, QStringLiteral("cmdSave"));
+
+    ASSERT_EQ(dialogs_.Messages().size(), 2u);
+    EXPECT_TRUE(dialogs_.Messages()[0].text.startsWith(QStringLiteral("Error Number: 75\r\n")));
+    EXPECT_EQ(dialogs_.Messages()[0].title, QStringLiteral("Unknown Error"));
+    ExpectEntriesKept();
+    EXPECT_TRUE(QFileInfo(DecisionFilePath()).isDir());
+    EXPECT_EQ(QDir(context_.locations.historyFolder).entryList(QDir::Files | QDir::Hidden),
+              QStringList());
 }
 
 }  // namespace
