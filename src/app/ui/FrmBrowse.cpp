@@ -19,12 +19,12 @@
 #include "app/SystemErrors.h"
 #include "app/ui/AppContext.h"
 #include "app/ui/FolderPath.h"
+#include "app/ui/ScreenColours.h"
 #include "app/ui/ScreenLayout.h"
 #include "app/ui/Screens.h"
 
 namespace {
 
-const QColor kCream(0xFF, 0xFF, 0xC0);
 constexpr int kFolderRole = Qt::UserRole;
 
 bool IsInside(const QString& folder, const QString& root) {

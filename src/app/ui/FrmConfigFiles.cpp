@@ -19,13 +19,11 @@
 #include "app/ReportErrorHandler.h"
 #include "app/SystemErrors.h"
 #include "app/ui/AppContext.h"
+#include "app/ui/ScreenColours.h"
 #include "app/ui/ScreenLayout.h"
 #include "app/ui/Screens.h"
 
 namespace {
-
-const QColor kCream(0xFF, 0xFF, 0xC0);
-const QColor kPink(0xFF, 0xC0, 0xC0);
 
 QStringList IndustryLetters() {
     QStringList letters;
@@ -66,7 +64,7 @@ void ConnectClick(QComboBox* list, FrmConfigFiles* screen, void (FrmConfigFiles:
 FrmConfigFiles::FrmConfigFiles(AppContext& context)
     : ScreenWindow({QStringLiteral("frmConfigFiles"),
                     QStringLiteral("Set Your Configuration for this session"), 5700, 4740,
-                    QColor(0xE0, 0xE0, 0xE0), false, false}),
+                    kScreenGrey, false, false}),
       context_(context) {
     AddLabel(*this, QStringLiteral("Label1"), QRect(1080, 240, 3615, 615),
              QStringLiteral("    ENTER INFORMATION FOR THIS SESSION"),

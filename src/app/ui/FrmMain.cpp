@@ -9,20 +9,16 @@
 #include "app/ReportErrorHandler.h"
 #include "app/TeamFiles.h"
 #include "app/ui/AppContext.h"
+#include "app/ui/ScreenColours.h"
 #include "app/ui/ScreenLayout.h"
 #include "app/ui/Screens.h"
 #include "decisions/DecisionFile.h"
 #include "reports/DecisionRecap.h"
 #include "reports/PeriodReport.h"
 
-namespace {
-const QColor kCream(0xFF, 0xFF, 0xC0);
-const QColor kYellow(0xFF, 0xFF, 0x80);
-}  // namespace
-
 FrmMain::FrmMain(AppContext& context)
     : ScreenWindow({QStringLiteral("frmMain"), QStringLiteral("Bravantelle  Student Menu"), 3960,
-                    6060, QColor(0xE0, 0xE0, 0xE0)}),
+                    6060, kScreenGrey}),
       context_(context) {
     AddLabel(*this, QStringLiteral("Label1"), QRect(240, 120, 3495, 600),
              QStringLiteral("BRAVANTELLE 4th Edition - STUDENT MENU"),

@@ -3,17 +3,13 @@
 #include <QPushButton>
 
 #include "app/ui/AppContext.h"
+#include "app/ui/ScreenColours.h"
 #include "app/ui/ScreenLayout.h"
 #include "app/ui/Screens.h"
 
-namespace {
-const QColor kCream(0xFF, 0xFF, 0xC0);
-const QColor kPink(0xFF, 0xC0, 0xC0);
-}  // namespace
-
 FrmTitle::FrmTitle(AppContext& context)
     : ScreenWindow({QStringLiteral("frmTitle"), QStringLiteral("Bravantelle Simulation"), 4848,
-                    6120, QColor(0xE0, 0xE0, 0xE0)}),
+                    6120, kScreenGrey}),
       context_(context) {
     QFont titleFont(QStringLiteral("Comic Sans MS"), 24);
     titleFont.setBold(true);

@@ -11,6 +11,7 @@
 #include "app/NumberText.h"
 #include "app/ReportErrorHandler.h"
 #include "app/ui/AppContext.h"
+#include "app/ui/ScreenColours.h"
 #include "app/ui/ScreenLayout.h"
 #include "app/ui/Screens.h"
 #include "decisions/DecisionFile.h"
@@ -18,12 +19,6 @@
 #include "decisions/ui/DecisionBox.h"
 
 namespace {
-
-const QColor kScreenGrey(0xE0, 0xE0, 0xE0);
-const QColor kCream(0xFF, 0xFF, 0xC0);
-const QColor kPink(0xFF, 0xC0, 0xC0);
-const QColor kOrange(0xFF, 0xC0, 0x80);
-const QColor kPeach(0xFF, 0xE0, 0xC0);
 
 constexpr int kColumnLeft = 4320;
 constexpr int kColumnStep = 720;
