@@ -69,18 +69,25 @@ protected:
     QString Location() const { return folder_.path() + QLatin1Char('/'); }
     QString PathOf(const QString& name) const { return folder_.filePath(name); }
 
-    int RunReportCommand(const QString& output) {
+    int RunReportCommand(const QString& output, const QStringList& extra = {}) {
         QString out;
         QString err;
         QTextStream outStream(&out);
         QTextStream errStream(&err);
         CommandStreams streams{outStream, errStream};
-        const int status = RunCommand(
-            {QStringLiteral("report"), QStringLiteral("--folder"), folder_.path(),
-             QStringLiteral("--industry"), QStringLiteral("B"), QStringLiteral("--period"),
-             QStringLiteral("3"), QStringLiteral("--company"), QStringLiteral("3"),
-             QStringLiteral("--output"), output},
-            streams);
+        const QStringList arguments = QStringList{QStringLiteral("report"),
+                                                  QStringLiteral("--folder"),
+                                                  folder_.path(),
+                                                  QStringLiteral("--industry"),
+                                                  QStringLiteral("B"),
+                                                  QStringLiteral("--period"),
+                                                  QStringLiteral("3"),
+                                                  QStringLiteral("--company"),
+                                                  QStringLiteral("3"),
+                                                  QStringLiteral("--output"),
+                                                  output} +
+                                      extra;
+        const int status = RunCommand(arguments, streams);
         EXPECT_EQ(err, QString());
         return status;
     }
@@ -120,6 +127,19 @@ TEST_F(WholeReport, CommandLinePrintsThreePagesToTextAndTheSameToPdf) {
         EXPECT_TRUE(SameColumns(pdfPages[page], textPages[page])) << "page " << page + 1;
     }
     EXPECT_TRUE(SameRows(pdf, TextFormLines(text)));
+}
+
+TEST_F(WholeReport, SecondCopyPrintsInFullFromTheSameRecord) {
+    const QString text = PathOf(QStringLiteral("copies.txt"));
+    ASSERT_EQ(RunReportCommand(text, {QStringLiteral("--copies"), QStringLiteral("2")}), 0);
+    const QList<QStringList> pages = Pages(TextFormLines(text));
+    ASSERT_EQ(pages.size(), 6);
+    for (int page = 0; page < 3; ++page) {
+        EXPECT_EQ(pages[page + 3], pages[page]) << "page " << page + 1;
+    }
+    // The 10-K is on page 3: the first copy put 800000 in place of company
+    // 5's zero share count, and the second shows the same figures.
+    EXPECT_TRUE(pages[2].join(QLatin1Char('\n')).contains(QStringLiteral("INDUSTRY 10-K")));
 }
 
 TEST_F(WholeReport, MenuPrintsOnTheDefaultPrinterWhatTheTextFormShows) {
