@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -238,10 +239,47 @@ bool IsNumber(const Char* text, std::size_t size) {
     return at == size;
 }
 
+// Digits with at most one point and no exponent, 15 digits at most: the
+// digits make an exact whole number and the point an exact power of ten up to
+// 1E15, so one division rounds correctly, as from_chars does.
+std::optional<double> ShortDecimalValue(std::string_view number) {
+    const bool negative = number.front() == '-';
+    if (negative) {
+        number.remove_prefix(1);
+    }
+    constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    if (number.size() > 16) {
+        return std::nullopt;
+    }
+    long long digits = 0;
+    int count = 0;
+    int decimals = -1;
+    for (const char c : number) {
+        if (c == '.') {
+            decimals = 0;
+        } else if (c >= '0' && c <= '9') {
+            digits = digits * 10 + (c - '0');
+            ++count;
+            decimals += decimals >= 0 ? 1 : 0;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (count > 15) {
+        return std::nullopt;
+    }
+    const double value = static_cast<double>(digits) / kPowersOfTen[std::max(decimals, 0)];
+    return negative ? -value : value;
+}
+
 // The value of a text that IsNumber accepts.
 double NumberValue(std::string_view number) {
     if (number.front() == '+') {
         number.remove_prefix(1);
+    }
+    if (const std::optional<double> value = ShortDecimalValue(number)) {
+        return *value;
     }
     double value = 0;
     const auto result = std::from_chars(number.data(), number.data() + number.size(), value,

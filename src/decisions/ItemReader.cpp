@@ -5,13 +5,12 @@
 #include "app/SystemErrors.h"
 #include "decisions/Windows1252.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <string_view>
 
 namespace {
-
-constexpr int kEnd = -1;
 
 bool IsLineEnd(int c) {
     return c == '\r' || c == '\n';
@@ -30,13 +29,6 @@ double FiniteFieldValue(double value) {
 
 ItemReader::ItemReader(QIODevice& device, const QString& path) : device_(device), path_(path) {}
 
-int ItemReader::Peek() {
-    if (bufferAt_ < bufferSize_) {
-        return static_cast<unsigned char>(buffer_[bufferAt_]);
-    }
-    return Refill();
-}
-
 int ItemReader::Refill() {
     errno = 0;
     bufferSize_ = device_.read(buffer_, sizeof buffer_);
@@ -50,14 +42,6 @@ int ItemReader::Refill() {
         return kEnd;
     }
     return static_cast<unsigned char>(buffer_[bufferAt_]);
-}
-
-int ItemReader::Take() {
-    const int c = Peek();
-    if (c != kEnd) {
-        ++bufferAt_;
-    }
-    return c;
 }
 
 void ItemReader::SkipBlanks() {
@@ -93,22 +77,33 @@ void ItemReader::RaisePastEnd() const {
                   QStringLiteral("Input past end of file: %1").arg(path_));
 }
 
-double ItemReader::ReadNumber() {
-    while (Peek() == ' ' || Peek() == '\t' || IsLineEnd(Peek())) {
-        Take();
+template <typename IsEnd>
+std::size_t ItemReader::TakeUntil(IsEnd isEnd, char* out, std::size_t room) {
+    std::size_t kept = 0;
+    while (bufferAt_ < bufferSize_ || Refill() != kEnd) {
+        const char* const begin = buffer_ + bufferAt_;
+        const char* const end = buffer_ + bufferSize_;
+        const char* const stop = std::find_if(
+            begin, end, [&isEnd](char c) { return isEnd(static_cast<unsigned char>(c)); });
+        const std::size_t count = std::min(static_cast<std::size_t>(stop - begin), room - kept);
+        std::copy_n(begin, count, out + kept);
+        kept += count;
+        bufferAt_ += stop - begin;
+        if (stop != end) {
+            break;
+        }
     }
+    return kept;
+}
+
+double ItemReader::ReadNumber() {
+    TakeUntil([](int c) { return c != ' ' && c != '\t' && !IsLineEnd(c); }, nullptr, 0);
     if (Peek() == kEnd) {
         RaisePastEnd();
     }
     char text[kMaxItemLength];
-    std::size_t size = 0;
-    for (int c = Peek(); c != kEnd && c != ' ' && c != '\t' && c != ',' && !IsLineEnd(c);
-         c = Peek()) {
-        if (size < sizeof text) {
-            text[size++] = static_cast<char>(c);
-        }
-        Take();
-    }
+    const std::size_t size = TakeUntil(
+        [](int c) { return c == ' ' || c == '\t' || c == ',' || IsLineEnd(c); }, text, sizeof text);
     SkipToSeparator();
     return FiniteFieldValue(Latin1ToReal(std::string_view(text, size)));
 }

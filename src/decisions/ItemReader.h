@@ -3,6 +3,7 @@
 #include <QIODevice>
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 
 #include "results/Value.h"
@@ -30,10 +31,24 @@ public:
     Value ReadValue();
 
 private:
-    int Peek();
+    static constexpr int kEnd = -1;
+
+    int Peek() {
+        return bufferAt_ < bufferSize_ ? static_cast<unsigned char>(buffer_[bufferAt_]) : Refill();
+    }
+    int Take() {
+        const int c = Peek();
+        if (c != kEnd) {
+            ++bufferAt_;
+        }
+        return c;
+    }
     // Peek when the buffer is used up: reads the next block of the device.
     int Refill();
-    int Take();
+    // Takes characters up to the first for which isEnd is true or the end of
+    // the device, keeping the first room of them in out; returns how many it kept.
+    template <typename IsEnd>
+    std::size_t TakeUntil(IsEnd isEnd, char* out, std::size_t room);
     void SkipBlanks();
     void SkipLineEnd();
     void SkipToSeparator();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -187,6 +188,28 @@ TEST(Latin1Numbers, AgreeWithTheirQString) {
         const double fromQString = TextToReal(asQString);
         EXPECT_EQ(fromBytes, fromQString) << text;
         EXPECT_EQ(std::signbit(fromBytes), std::signbit(fromQString)) << text;
+    }
+}
+
+// Decimals of every length up to 17 digits, the point anywhere, convert to the
+// correctly rounded double.
+TEST(Latin1Numbers, DecimalsAreCorrectlyRounded) {
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> digit(0, 9);
+    std::uniform_int_distribution<int> length(1, 17);
+    for (int i = 0; i < 20000; ++i) {
+        std::string text(static_cast<std::size_t>(length(random)), '0');
+        for (char& c : text) {
+            c = static_cast<char>('0' + digit(random));
+        }
+        text.insert(std::uniform_int_distribution<std::size_t>(0, text.size())(random), ".");
+        if (i % 2 == 1) {
+            text.insert(0, "-");
+        }
+        double expected = 0;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        ASSERT_EQ(Latin1ToReal(text), expected) << text;
+        ASSERT_EQ(std::signbit(Latin1ToReal(text)), std::signbit(expected)) << text;
     }
 }
 
