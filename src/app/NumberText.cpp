@@ -3,8 +3,10 @@
 #include "app/Failure.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
@@ -12,8 +14,7 @@
 
 namespace {
 
-// Room for a sign, 15 digits, a point, an exponent and a trailing blank.
-constexpr int kNumberTextRoom = 32;
+constexpr int kNumberTextRoom = std::tuple_size_v<NumberChars>;
 
 // A whole number below 1E15 is all its digits: the common case, and the
 // quickest to write.
@@ -21,51 +22,121 @@ bool IsSmallWholeNumber(double value) {
     return std::fabs(value) < 1e15 && value == std::trunc(value);
 }
 
-// For a normal value whose shortest round-trip form has at most 15 digits,
-// that form is also its rounding to 15 digits, because the doubles lie closer
-// together than 15-digit decimals do. Writes the "%.15g" form from it: the
-// point placed for exponents -4 to 14, otherwise the scientific form as it
-// is. Returns null when the shortest form is longer.
-char* WriteFromShortest(char* out, double value) {
-    char shortest[kNumberTextRoom];
-    const char* const end =
-        std::to_chars(shortest, shortest + sizeof shortest, value, std::chars_format::scientific)
-            .ptr;
-    const char* const exponentAt = std::find(static_cast<const char*>(shortest), end, 'e');
-    const char* const mantissa = shortest[0] == '-' ? shortest + 1 : shortest;
-    char digits[kNumberTextRoom];
-    int count = 0;
-    for (const char* at = mantissa; at < exponentAt; ++at) {
-        if (*at != '.') {
-            digits[count++] = *at;
+__extension__ typedef unsigned __int128 Wide;
+
+constexpr std::uint64_t kPowersOfTen[] = {1,
+                                          10,
+                                          100,
+                                          1'000,
+                                          10'000,
+                                          100'000,
+                                          1'000'000,
+                                          10'000'000,
+                                          100'000'000,
+                                          1'000'000'000,
+                                          10'000'000'000,
+                                          100'000'000'000,
+                                          1'000'000'000'000,
+                                          10'000'000'000'000,
+                                          100'000'000'000'000,
+                                          1'000'000'000'000'000,
+                                          10'000'000'000'000'000,
+                                          100'000'000'000'000'000,
+                                          1'000'000'000'000'000'000,
+                                          10'000'000'000'000'000'000u};
+
+enum class Halves { ToEven, AwayFromZero };
+
+struct SignificantDigits {
+    std::uint64_t digits;  // count of them: 10^(count-1) <= digits < 10^count
+    int exponent;          // the power of ten of the leading digit
+};
+
+// A positive normal magnitude rounded to count significant digits from its
+// exact binary value mantissa / 2^shift: the digits are mantissa × 10^k /
+// 2^shift, rounded as halves says. Empty when the exact value does not fit
+// the 128-bit arithmetic.
+std::optional<SignificantDigits> RoundToDigits(double magnitude, int count, Halves halves) {
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const int biasedExponent = static_cast<int>(bits >> 52);
+    const int shift = 1075 - biasedExponent;
+    if (biasedExponent == 0 || shift <= 0 || shift >= 100) {
+        return std::nullopt;
+    }
+    const std::uint64_t mantissa =
+        (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    const std::uint64_t first = kPowersOfTen[count - 1];
+    // The decimal exponent: estimated, then made exact.
+    int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
+    Wide product = 0;
+    Wide whole = 0;
+    for (int tries = 0; tries < 3; ++tries) {
+        const int k = count - 1 - exponent;
+        if (k < 0 || k > 19) {
+            return std::nullopt;
+        }
+        product = Wide{mantissa} * kPowersOfTen[k];
+        whole = product >> shift;
+        if (whole >= first * 10) {
+            ++exponent;
+        } else if (whole < first) {
+            --exponent;
+        } else {
+            break;
         }
     }
-    if (count > 15) {
+    if (whole < first || whole >= first * 10) {
+        return std::nullopt;
+    }
+    const Wide rest = product - (whole << shift);
+    const Wide half = Wide{1} << (shift - 1);
+    auto digits = static_cast<std::uint64_t>(whole);
+    const bool odd = digits % 2 == 1;
+    if (rest > half || (rest == half && (halves == Halves::AwayFromZero || odd))) {
+        ++digits;
+    }
+    if (digits == first * 10) {
+        digits = first;
+        ++exponent;
+    }
+    return SignificantDigits{digits, exponent};
+}
+
+// "%.15g" of a value from 1E-5 to below 1E15, rounded half to even as printf
+// rounds. Returns null outside that range or when the digits take the
+// scientific form.
+char* WriteFixedDigits(char* out, double value) {
+    const double magnitude = std::fabs(value);
+    if (!(magnitude >= 1e-5 && magnitude < 1e15)) {
         return nullptr;
     }
-    if (mantissa != shortest) {
+    const std::optional<SignificantDigits> rounded = RoundToDigits(magnitude, 15, Halves::ToEven);
+    if (!rounded || rounded->exponent < -4 || rounded->exponent > 14) {
+        return nullptr;
+    }
+    const std::uint64_t digits = rounded->digits;
+    const int exponent = rounded->exponent;
+    char text[15];
+    std::to_chars(text, text + sizeof text, digits);
+    int last = 14;
+    while (last > 0 && text[last] == '0') {
+        --last;
+    }
+    if (value < 0) {
         *out++ = '-';
     }
-    int exponent = 0;
-    std::from_chars(exponentAt + (exponentAt[1] == '+' ? 2 : 1), end, exponent);
-    if (exponent < -4 || exponent >= 15) {
-        return std::copy(mantissa, end, out);
+    if (exponent >= 0) {
+        out = std::copy(text, text + exponent + 1, out);
+        if (last > exponent) {
+            *out++ = '.';
+            out = std::copy(text + exponent + 1, text + last + 1, out);
+        }
+        return out;
     }
-    if (exponent < 0) {
-        *out++ = '0';
-        *out++ = '.';
-        out = std::fill_n(out, -exponent - 1, '0');
-        return std::copy(digits, digits + count, out);
-    }
-    const int whole = exponent + 1;
-    for (int i = 0; i < whole; ++i) {
-        *out++ = i < count ? digits[i] : '0';
-    }
-    if (count > whole) {
-        *out++ = '.';
-        out = std::copy(digits + whole, digits + count, out);
-    }
-    return out;
+    *out++ = '0';
+    *out++ = '.';
+    out = std::fill_n(out, -exponent - 1, '0');
+    return std::copy(text, text + last + 1, out);
 }
 
 // The 15 significant digits of "%.15g", always with a '.' point and an upper
@@ -75,7 +146,7 @@ char* WriteDigits(char* out, double value) {
     if (IsSmallWholeNumber(value)) {
         return std::to_chars(out, out + kNumberTextRoom - 2, static_cast<long long>(value)).ptr;
     }
-    char* end = std::isnormal(value) ? WriteFromShortest(out, value) : nullptr;
+    char* end = WriteFixedDigits(out, value);
     if (end == nullptr) {
         end = std::to_chars(out, out + kNumberTextRoom - 2, value, std::chars_format::general, 15)
                   .ptr;
@@ -84,11 +155,11 @@ char* WriteDigits(char* out, double value) {
     return end;
 }
 
-QString NonFiniteText(double value) {
+std::string_view NonFiniteText(double value) {
     if (std::isnan(value)) {
-        return QStringLiteral("NaN");
+        return "NaN";
     }
-    return value < 0 ? QStringLiteral("-Inf") : QStringLiteral("Inf");
+    return value < 0 ? "-Inf" : "Inf";
 }
 
 // The power of ten of the leading digit of an unsigned numeric text, enough to
@@ -121,53 +192,84 @@ long long DecimalOrder(const std::string& text) {
 
 }  // namespace
 
-QString PlainNumberText(double value) {
+std::string_view PlainNumberChars(double value, NumberChars& buffer) {
     if (!std::isfinite(value)) {
         return NonFiniteText(value);
     }
     if (value == 0) {
-        return QStringLiteral("0");
+        return "0";
     }
-    char buffer[kNumberTextRoom];
-    const char* const end = WriteDigits(buffer, value);
-    return QString::fromLatin1(buffer, end - buffer);
+    const char* const end = WriteDigits(buffer.data(), value);
+    return std::string_view(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
 }
 
 namespace {
 
 // SignedNumberText, followed by a blank when trailingBlank.
-QString SignedText(double value, bool trailingBlank) {
+std::string_view SignedChars(double value, bool trailingBlank, NumberChars& buffer) {
+    char* const start = buffer.data();
+    char* end = start + 1;
     if (!std::isfinite(value)) {
-        const QString text = NonFiniteText(value);
-        const QString signedText =
-            text.startsWith(QLatin1Char('-')) ? text : QLatin1Char(' ') + text;
-        return trailingBlank ? signedText + QLatin1Char(' ') : signedText;
-    }
-    char buffer[kNumberTextRoom];
-    buffer[0] = value < 0 ? '-' : ' ';
-    char* end = buffer + 1;
-    if (value == 0) {
-        *end++ = '0';
+        const std::string_view text = NonFiniteText(value);
+        start[0] = ' ';
+        end = std::copy(text.begin(), text.end(), text.front() == '-' ? start : end);
     } else {
-        end = WriteDigits(end, std::fabs(value));
-        if (buffer[1] == '0' && buffer[2] == '.') {
-            end = std::copy(buffer + 2, end, buffer + 1);
+        start[0] = value < 0 ? '-' : ' ';
+        if (value == 0) {
+            *end++ = '0';
+        } else {
+            end = WriteDigits(end, std::fabs(value));
+            if (start[1] == '0' && start[2] == '.') {
+                end = std::copy(start + 2, end, start + 1);
+            }
         }
     }
     if (trailingBlank) {
         *end++ = ' ';
     }
-    return QString::fromLatin1(buffer, end - buffer);
+    return std::string_view(start, static_cast<std::size_t>(end - start));
+}
+
+QString Latin1Text(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace
 
+std::string_view PrintedNumberChars(double value, NumberChars& buffer) {
+    return SignedChars(value, true, buffer);
+}
+
+QString PlainNumberText(double value) {
+    NumberChars buffer;
+    return Latin1Text(PlainNumberChars(value, buffer));
+}
+
 QString SignedNumberText(double value) {
-    return SignedText(value, false);
+    NumberChars buffer;
+    return Latin1Text(SignedChars(value, false, buffer));
 }
 
 QString PrintedNumberText(double value) {
-    return SignedText(value, true);
+    NumberChars buffer;
+    return Latin1Text(PrintedNumberChars(value, buffer));
+}
+
+double RoundToSignificantDigits(double value, int digits) {
+    const std::optional<SignificantDigits> rounded =
+        std::isfinite(value) && value != 0 && digits >= 1 && digits <= 15
+            ? RoundToDigits(std::fabs(value), digits, Halves::AwayFromZero)
+            : std::nullopt;
+    const int scale = rounded ? rounded->exponent - (digits - 1) : 0;
+    if (!rounded || std::abs(scale) > 19) {
+        return QString::number(value, 'g', digits).toDouble();
+    }
+    // Both operands are exact, so one multiplication or division rounds
+    // correctly, as reading the digits back would.
+    const auto whole = static_cast<double>(rounded->digits);
+    const auto power = static_cast<double>(kPowersOfTen[std::abs(scale)]);
+    const double magnitude = scale >= 0 ? whole * power : whole / power;
+    return value < 0 ? -magnitude : magnitude;
 }
 
 std::int16_t ToInteger16(double value) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -16,6 +17,15 @@ QString SignedNumberText(double value);
 
 // SignedNumberText followed by one blank: the text of a number item.
 QString PrintedNumberText(double value);
+
+// The same texts written into a caller's buffer, for printing without a QString.
+using NumberChars = std::array<char, 32>;  // a sign, 15 digits, a point, an exponent, a blank
+std::string_view PlainNumberChars(double value, NumberChars& buffer);
+std::string_view PrintedNumberChars(double value, NumberChars& buffer);
+
+// value rounded to 1 to 15 significant digits, halves away from zero: the
+// value that QString::number(value, 'g', digits) reads back as.
+double RoundToSignificantDigits(double value, int digits);
 
 // Rounded half to even into a 16-bit integer; failure 6 (Overflow) outside its range.
 std::int16_t ToInteger16(double value);

@@ -1,12 +1,13 @@
 #include "printing/Formatting.h"
 
 #include <QLocale>
-#include <QVarLengthArray>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <string_view>
+#include <type_traits>
 
 #include "app/NumberText.h"
 
@@ -78,71 +79,109 @@ QString GroupThousands(const QString& digits) {
     return negative ? QLatin1Char('-') + plain : plain;
 }
 
-QString FillCharacterPicture(QStringView text, QStringView picture) {
-    const qsizetype places = picture.count(u'@');
-    const qsizetype overflow = std::max<qsizetype>(text.size() - places, 0);
-    QString result(overflow + picture.size(), Qt::Uninitialized);
-    QChar* out = result.data() + result.size();
-    qsizetype next = text.size() - 1;
-    for (qsizetype at = picture.size() - 1; at >= 0; --at) {
-        if (picture[at] == u'@') {
-            *--out = next >= 0 ? text[next--] : QLatin1Char(' ');
-        } else {
-            *--out = picture[at];
-        }
+// A picture's or a text's characters as UTF-16 units, over Latin-1 bytes or
+// UTF-16 without copying them.
+template <typename Char>
+struct Chars {
+    const Char* data;
+    qsizetype size;
+
+    char16_t operator[](qsizetype at) const {
+        return static_cast<std::make_unsigned_t<Char>>(data[at]);
     }
-    std::copy(text.begin(), text.begin() + overflow, result.data());
+    qsizetype Count(char16_t c) const {
+        qsizetype count = 0;
+        for (qsizetype at = 0; at < size; ++at) {
+            count += (*this)[at] == c ? 1 : 0;
+        }
+        return count;
+    }
+    bool Contains(char16_t c) const { return Count(c) > 0; }
+    bool Is(std::string_view latin1) const {
+        return size == static_cast<qsizetype>(latin1.size()) &&
+               std::equal(latin1.begin(), latin1.end(), data);
+    }
+};
+
+Chars<char> CharsOf(std::string_view text) {
+    return {text.data(), static_cast<qsizetype>(text.size())};
+}
+
+Chars<char16_t> CharsOf(QStringView text) {
+    return {text.utf16(), text.size()};
+}
+
+// Calls work with the picture's characters however the caller spelled it.
+template <typename Work>
+QString WithPicture(QAnyStringView picture, Work work) {
+    return picture.visit([&work](auto view) -> QString {
+        if constexpr (std::is_same_v<decltype(view), QUtf8StringView>) {
+            const std::string_view bytes(reinterpret_cast<const char*>(view.data()),
+                                         static_cast<std::size_t>(view.size()));
+            if (std::all_of(bytes.begin(), bytes.end(),
+                            [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+                return work(CharsOf(bytes));
+            }
+            const QString text = view.toString();
+            return work(CharsOf(QStringView(text)));
+        } else if constexpr (std::is_same_v<decltype(view), QStringView>) {
+            return work(CharsOf(view));
+        } else {
+            return work(
+                CharsOf(std::string_view(view.data(), static_cast<std::size_t>(view.size()))));
+        }
+    });
+}
+
+template <typename Text, typename Picture>
+QString FillCharacterPicture(Text text, Picture picture) {
+    const qsizetype overflow = std::max<qsizetype>(text.size - picture.Count(u'@'), 0);
+    QString result(overflow + picture.size, Qt::Uninitialized);
+    char16_t* const start = reinterpret_cast<char16_t*>(result.data());
+    char16_t* out = start + result.size();
+    qsizetype next = text.size - 1;
+    for (qsizetype at = picture.size - 1; at >= 0; --at) {
+        const char16_t c = picture[at];
+        *--out = c != u'@' ? c : next >= 0 ? text[next--] : u' ';
+    }
+    for (qsizetype at = 0; at < overflow; ++at) {
+        start[at] = text[at];
+    }
     return result;
 }
 
-// The picture's characters, held without a heap allocation however the
-// caller spelled the picture.
-class Picture {
-public:
-    explicit Picture(QAnyStringView picture) {
-        picture.visit([this](auto view) { Assign(view); });
-    }
-
-    QStringView View() const { return QStringView(units_.constData(), units_.size()); }
-
-private:
-    void Assign(QStringView view) { units_.append(view.utf16(), view.size()); }
-    void Assign(QLatin1String view) {
-        for (const char c : view) {
-            units_.append(static_cast<unsigned char>(c));
-        }
-    }
-    void Assign(QUtf8StringView view) { Assign(QStringView(view.toString())); }
-
-    QVarLengthArray<char16_t, 32> units_;
-};
-
-}  // namespace
-
-QString FormatPicture(double value, QAnyStringView pictureText) {
-    const Picture held(pictureText);
-    const QStringView picture = held.View();
-    if (picture.isEmpty()) {
+template <typename Picture>
+QString FormatNumber(double value, Picture picture) {
+    if (picture.size == 0) {
         return PlainNumberText(value);
     }
-    if (picture.contains(u'@')) {
-        return FillCharacterPicture(PlainNumberText(value), picture);
+    if (picture.Contains(u'@')) {
+        NumberChars buffer;
+        return FillCharacterPicture(CharsOf(PlainNumberChars(value, buffer)), picture);
     }
     if (!std::isfinite(value)) {
         return PlainNumberText(value);
     }
-    if (picture == u"0.0") {
+    if (picture.Is("0.0")) {
         return RoundedDecimalText(value, 1);
     }
     const QString whole = RoundedDecimalText(value, 0);
     if (whole == QLatin1String("0")) {
         return QString();
     }
-    return picture.contains(u',') ? GroupThousands(whole) : whole;
+    return picture.Contains(u',') ? GroupThousands(whole) : whole;
+}
+
+}  // namespace
+
+QString FormatPicture(double value, QAnyStringView picture) {
+    return WithPicture(picture, [value](auto chars) { return FormatNumber(value, chars); });
 }
 
 QString FormatPicture(const QString& text, QAnyStringView picture) {
-    return FillCharacterPicture(text, Picture(picture).View());
+    return WithPicture(picture, [&text](auto chars) {
+        return FillCharacterPicture(CharsOf(QStringView(text)), chars);
+    });
 }
 
 QString FormatPicture(double value) {
@@ -159,7 +198,12 @@ QString PercentText(double value, int decimals) {
 }
 
 double RoundHalfEven(double value, int places) {
-    const double scale = std::pow(10.0, places);
+    // Powers of ten up to 1E22 are exact doubles, as pow gives them.
+    constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const double scale =
+        places >= 0 && places <= 22 ? kPowersOfTen[places] : std::pow(10.0, places);
     return std::nearbyint(value * scale) / scale;
 }
 

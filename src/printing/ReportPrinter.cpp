@@ -38,7 +38,9 @@ void ReportPrinter::Put(QLatin1String text) {
 }
 
 void ReportPrinter::PutNumber(double number) {
-    Put(PrintedNumberText(number));
+    NumberChars buffer;
+    const std::string_view text = PrintedNumberChars(number, buffer);
+    Put(QLatin1String(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 void ReportPrinter::Put(const Value& value) {

@@ -8,16 +8,21 @@ namespace {
 
 // Appends text as UTF-8; printouts are mostly ASCII, which needs no encoder.
 void AppendUtf8(QByteArray& bytes, const QString& text) {
+    const char16_t* const in = reinterpret_cast<const char16_t*>(text.utf16());
+    const qsizetype size = text.size();
+    char16_t seen = 0;
+    for (qsizetype at = 0; at < size; ++at) {
+        seen |= in[at];
+    }
+    if (seen >= 0x80) {
+        bytes.append(text.toUtf8());
+        return;
+    }
     const qsizetype start = bytes.size();
-    bytes.resize(start + text.size());
-    char* out = bytes.data() + start;
-    for (const QChar c : text) {
-        if (c.unicode() >= 0x80) {
-            bytes.resize(start);
-            bytes.append(text.toUtf8());
-            return;
-        }
-        *out++ = static_cast<char>(c.unicode());
+    bytes.resize(start + size);
+    char* const out = bytes.data() + start;
+    for (qsizetype at = 0; at < size; ++at) {
+        out[at] = static_cast<char>(in[at]);
     }
 }
 

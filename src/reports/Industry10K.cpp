@@ -27,7 +27,7 @@ QString SinglePrecisionText(double value) {
     if (!std::isfinite(value)) {
         return PlainNumberText(value);
     }
-    return PlainNumberText(QString::number(value, 'g', 7).toDouble());
+    return PlainNumberText(RoundToSignificantDigits(value, 7));
 }
 
 // Amount per share in dollars, from thousands of dollars: held in single

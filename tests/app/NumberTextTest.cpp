@@ -78,7 +78,17 @@ std::vector<double> SpreadOfValues() {
                                   std::ldexp(1.0, 60),
                                   static_cast<double>(0.1f),
                                   5e-5,
-                                  1.5e16};
+                                  1.5e16,
+                                  100000000000000.5,
+                                  100000000000001.5,
+                                  -100000000000002.5,
+                                  12345678901234.25,
+                                  1234567890123.125,
+                                  999999999999999.9,
+                                  0.99999999999999994,
+                                  9.9999999999999995e-5,
+                                  9.99999999999999995e-6,
+                                  0.00010000000000000001};
     std::mt19937_64 random(20240615);
     std::uniform_int_distribution<std::uint64_t> bits;
     std::uniform_int_distribution<long long> cents(-100'000'000'000LL, 100'000'000'000LL);
@@ -109,6 +119,32 @@ TEST(PlainNumberText, MatchesFifteenDigitsOfPrintf) {
         const QString sign = value < 0 ? QStringLiteral("-") : QStringLiteral(" ");
         ASSERT_EQ(SignedNumberText(value).toStdString(), (sign + printed).toStdString())
             << std::hexfloat << value;
+    }
+}
+
+// Single-precision values of every size, cents among them, and exact halves
+// at the seventh digit.
+TEST(RoundToSignificantDigits, ReadsBackAsQtsShortForm) {
+    std::vector<double> values = {123456.25, 123456.75, 1234567.5, 1234568.5, -123456.25,
+                                  12345.625, 0.5,       9999999.5, 99999.995, 1e-30,
+                                  3e20,      0.1,       -0.0,      0};
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    std::uniform_int_distribution<int> decade(-8, 12);
+    for (int i = 0; i < 20000; ++i) {
+        const double any = unit(random) * std::pow(10.0, decade(random));
+        values.push_back(static_cast<double>(static_cast<float>(any)));
+        values.push_back(static_cast<double>(static_cast<float>(std::nearbyint(any * 100) / 100)));
+        values.push_back(any);
+    }
+    for (const double value : values) {
+        for (const int digits : {7, 15}) {
+            const double expected = QString::number(value, 'g', digits).toDouble();
+            ASSERT_EQ(RoundToSignificantDigits(value, digits), expected)
+                << std::hexfloat << value << " to " << digits;
+            ASSERT_EQ(std::signbit(RoundToSignificantDigits(value, digits)),
+                      std::signbit(expected));
+        }
     }
 }
 
