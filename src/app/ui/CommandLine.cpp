@@ -217,19 +217,70 @@ int RunCommand(const QStringList& arguments, CommandStreams& streams) {
     return kExitUsage;
 }
 
-std::optional<int> RunCommandLine(int argc, char** argv) {
-    if (argc <= 1) {
-        return std::nullopt;
+namespace {
+
+// The report command's arguments once it has taken its --copies options out;
+// empty when a --copies lacks its value.
+std::optional<QStringList> WithoutCopies(QStringList arguments) {
+    for (qsizetype at = 0; at < arguments.size(); ++at) {
+        if (arguments[at] == QLatin1String("--copies")) {
+            if (at + 1 >= arguments.size()) {
+                return std::nullopt;
+            }
+            arguments.removeAt(at + 1);
+            arguments.removeAt(at--);
+        } else if (arguments[at].startsWith(QLatin1String("--copies="))) {
+            arguments.removeAt(at--);
+        }
     }
-    // A command draws no window, so it needs no display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return arguments;
+}
+
+// Whether the command prints to PDF or the system printer, which draw with Qt
+// Gui; help, usage errors and text files need Qt Core only, which starts
+// several times faster. Reads the options as the commands do.
+bool DrawsPages(const QStringList& arguments) {
+    const QString command = arguments.value(0);
+    std::optional<QStringList> options = arguments.mid(1);
+    if (command == QLatin1String("report")) {
+        options = WithoutCopies(*options);
+    } else if (command != QLatin1String("recap")) {
+        return false;
     }
-    QGuiApplication app(argc, argv);
+    QString error;
+    const std::optional<TeamPrintOptions> parsed =
+        options ? ParseTeamPrintOptions(*options, error) : std::nullopt;
+    return parsed && (parsed->output.isEmpty() ||
+                      parsed->output.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive));
+}
+
+int RunWithStandardStreams() {
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
     QTextStream out(stdout);
     QTextStream err(stderr);
     CommandStreams streams{out, err};
     return RunCommand(arguments, streams);
+}
+
+}  // namespace
+
+std::optional<int> RunCommandLine(int argc, char** argv) {
+    if (argc <= 1) {
+        return std::nullopt;
+    }
+    QStringList arguments;
+    for (int at = 1; at < argc; ++at) {
+        arguments << QString::fromLocal8Bit(argv[at]);
+    }
+    if (!DrawsPages(arguments)) {
+        QCoreApplication app(argc, argv);
+        return RunWithStandardStreams();
+    }
+    // A command draws no window, so it needs no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QGuiApplication app(argc, argv);
+    return RunWithStandardStreams();
 }

@@ -5,12 +5,12 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "support/ui/PrintedPdf.h"
 #include "SampleDecisions.h"
 #include "app/ui/CommandLine.h"
 #include "decisions/DecisionFile.h"
 #include "printing/TextFileDestination.h"
 #include "reports/DecisionRecap.h"
+#include "support/ui/PrintedPdf.h"
 
 namespace {
 
@@ -71,6 +71,34 @@ TEST_F(RecapCommand, WritesTheTextFormWithOrWithoutTheFoldersClosingSlash) {
         EXPECT_EQ(result.status, kExitSuccess) << result.err.toStdString();
         EXPECT_EQ(TextFormLines(PathOf("recap.txt")), ExpectedTextForm());
         QFile::remove(PathOf("recap.txt"));
+    }
+}
+
+QString ProgramPath() {
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/../src/brav4student");
+}
+
+// The program starts Qt Core alone for a text file and Qt Gui for a PDF.
+TEST_F(RecapCommand, TheProgramWritesTextAndPdfFiles) {
+    ASSERT_TRUE(QFile::exists(ProgramPath())) << "build the program first";
+    const struct {
+        QString output;
+        bool pdf;
+    } rows[] = {{PathOf("lower.txt"), false},
+                {PathOf("upper.TXT"), false},
+                {PathOf("recap.pdf"), true},
+                {PathOf("recap.PDF"), true}};
+    for (const auto& row : rows) {
+        QProcess process;
+        process.start(ProgramPath(), Recap(folder_.path(), row.output));
+        ASSERT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitCode(), kExitSuccess) << process.readAllStandardError().toStdString();
+        if (row.pdf) {
+            EXPECT_TRUE(SameColumns(PdfTextLines(row.output), ExpectedTextForm()))
+                << row.output.toStdString();
+        } else {
+            EXPECT_EQ(TextFormLines(row.output), ExpectedTextForm()) << row.output.toStdString();
+        }
     }
 }
 
@@ -173,8 +201,7 @@ TEST(CommandLine, UnknownCommandIsAUsageError) {
 }
 
 TEST(CommandLine, ProgramExitsWithTheCommandsStatus) {
-    const QString program =
-        QCoreApplication::applicationDirPath() + QStringLiteral("/../src/brav4student");
+    const QString program = ProgramPath();
     ASSERT_TRUE(QFile::exists(program)) << "build the program first";
     struct Row {
         QStringList arguments;
