@@ -66,8 +66,9 @@ std::optional<SignificantDigits> RoundToDigits(double magnitude, int count, Halv
     const std::uint64_t mantissa =
         (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
     const std::uint64_t first = kPowersOfTen[count - 1];
-    // The decimal exponent: estimated, then made exact.
-    int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
+    // The decimal exponent, first as floor(log10(2) × the binary exponent),
+    // which is the exponent or one below it, then made exact.
+    int exponent = ((biasedExponent - 1023) * 78913) >> 18;
     Wide product = 0;
     Wide whole = 0;
     for (int tries = 0; tries < 3; ++tries) {
@@ -341,37 +342,39 @@ bool IsNumber(const Char* text, std::size_t size) {
     return at == size;
 }
 
-// Digits with at most one point and no exponent, 15 digits at most: the
-// digits make an exact whole number and the point an exact power of ten up to
-// 1E15, so one division rounds correctly, as from_chars does.
+// A sign, then digits with at most one point and no exponent, 15 digits at
+// most: numeric by the rule of IsNumber, and the digits make an exact whole
+// number and the point an exact power of ten, so one division rounds
+// correctly, as from_chars does. Empty for any other text.
 std::optional<double> ShortDecimalValue(std::string_view number) {
-    const bool negative = number.front() == '-';
-    if (negative) {
-        number.remove_prefix(1);
-    }
     constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    if (number.size() > 16) {
+    const bool negative = !number.empty() && number.front() == '-';
+    if (!number.empty() && (negative || number.front() == '+')) {
+        number.remove_prefix(1);
+    }
+    if (number.empty() || number.size() > 16) {
         return std::nullopt;
     }
     long long digits = 0;
     int count = 0;
-    int decimals = -1;
-    for (const char c : number) {
-        if (c == '.') {
-            decimals = 0;
-        } else if (c >= '0' && c <= '9') {
+    int pointAt = -1;
+    for (std::size_t at = 0; at < number.size(); ++at) {
+        const char c = number[at];
+        if (c >= '0' && c <= '9') {
             digits = digits * 10 + (c - '0');
             ++count;
-            decimals += decimals >= 0 ? 1 : 0;
+        } else if (c == '.' && pointAt < 0) {
+            pointAt = static_cast<int>(at);
         } else {
             return std::nullopt;
         }
     }
-    if (count > 15) {
+    if (count == 0 || count > 15) {
         return std::nullopt;
     }
-    const double value = static_cast<double>(digits) / kPowersOfTen[std::max(decimals, 0)];
+    const int decimals = pointAt < 0 ? 0 : static_cast<int>(number.size()) - 1 - pointAt;
+    const double value = static_cast<double>(digits) / kPowersOfTen[decimals];
     return negative ? -value : value;
 }
 
@@ -422,6 +425,9 @@ bool IsNumericLatin1(std::string_view text) {
 }
 
 double Latin1ToReal(std::string_view text) {
+    if (const std::optional<double> value = ShortDecimalValue(text)) {
+        return *value;
+    }
     const std::string_view trimmed = TrimmedLatin1(text);
     return IsNumber(trimmed.data(), trimmed.size()) ? NumberValue(trimmed) : 0;
 }

@@ -27,9 +27,16 @@ void ReportPrinter::Touch() {
     lineOpen_ = true;
 }
 
+// Items are short: a plain loop copies them faster than a call to memcpy.
 void ReportPrinter::Put(const QString& text) {
     Touch();
-    line_ += text;
+    const qsizetype at = line_.size();
+    line_.resize(at + text.size());
+    QChar* const out = line_.data() + at;
+    const QChar* const in = text.constData();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        out[i] = in[i];
+    }
 }
 
 void ReportPrinter::Put(QLatin1String text) {
