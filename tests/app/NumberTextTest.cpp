@@ -210,9 +210,29 @@ INSTANTIATE_TEST_SUITE_P(
 // Latin-1 bytes convert as the QString of the same characters, blanks of
 // every kind around or inside the number included.
 TEST(Latin1Numbers, AgreeWithTheirQString) {
-    std::vector<std::string> texts = {"470",   "-5",   "+7",     ".4",    "5.",
-                                      "1.5E3", "2e-1", "",       ".",     "1.2.3",
-                                      "1E",    "12a",  "1e-400", "1e400", "-123456789e999"};
+    std::vector<std::string> texts = {"470",
+                                      "-5",
+                                      "+7",
+                                      ".4",
+                                      "5.",
+                                      "1.5E3",
+                                      "2e-1",
+                                      "",
+                                      ".",
+                                      "1.2.3",
+                                      "1E",
+                                      "12a",
+                                      "1e-400",
+                                      "1e400",
+                                      "-123456789e999",
+                                      "+.",
+                                      "-.5",
+                                      "+-1",
+                                      "1-",
+                                      "..1",
+                                      "+",
+                                      "1234567890123456",
+                                      "123456789012345.6"};
     for (int byte = 1; byte < 256; ++byte) {
         const std::string c(1, static_cast<char>(byte));
         texts.insert(texts.end(), {c + "12", "12" + c, "1" + c + "2", c + c + "-3.5" + c, c});
