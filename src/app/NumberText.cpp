@@ -175,9 +175,12 @@ long long DecimalOrder(const std::string& text) {
         if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) {
             digits.erase(0, 1);
         }
+        // Beyond a billion the answer is the same, and the sum below cannot overflow.
+        constexpr long long kFarExponent = 1'000'000'000;
         if (std::from_chars(digits.data(), digits.data() + digits.size(), exponent).ec !=
-            std::errc()) {
-            exponent = 1'000'000'000;
+                std::errc() ||
+            exponent > kFarExponent) {
+            exponent = kFarExponent;
         }
         exponent = negative ? -exponent : exponent;
     }

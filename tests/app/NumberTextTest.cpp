@@ -273,6 +273,12 @@ TEST(TextToReal, BeyondDoubleIsInfinite) {
     EXPECT_EQ(TextToReal(QStringLiteral("1e400")), std::numeric_limits<double>::infinity());
     EXPECT_EQ(TextToReal(QStringLiteral("-123456789e999")),
               -std::numeric_limits<double>::infinity());
+    // An exponent that fills a 64-bit integer.
+    EXPECT_EQ(TextToReal(QStringLiteral("30e+0009223372036854775807")),
+              std::numeric_limits<double>::infinity());
+    EXPECT_EQ(TextToReal(QStringLiteral("-30e9223372036854775807")),
+              -std::numeric_limits<double>::infinity());
+    EXPECT_EQ(TextToReal(QStringLiteral("30e-9223372036854775807")), 0);
 }
 
 TEST(TextToSingle, RoundsToSinglePrecision) {
