@@ -1,41 +1,15 @@
-#include <QApplication>
+#include <QCoreApplication>
 
-#include <cstring>
-#include <memory>
+#include "app/CommandLine.h"
+#include "app/ScreensProgram.h"
 
-#include "app/GlobalVariables.h"
-#include "app/ui/AppContext.h"
-#include "app/ui/Appearance.h"
-#include "app/ui/CommandLine.h"
-#include "app/ui/FirstPaintExit.h"
-#include "app/ui/QtDialogs.h"
-#include "app/ui/ScreenRegistry.h"
-#include "app/ui/Screens.h"
-#include "printing/ui/SystemPrinterDestination.h"
-
+// Starts Qt Core only: a command that writes a text file runs here; the
+// screens, PDF files and the system printer need Qt Gui, which loads several
+// times slower, and run in the screens program.
 int main(int argc, char** argv) {
-    const bool exitAfterFirstPaint =
-        argc == 2 && std::strcmp(argv[1], kExitAfterFirstPaintOption) == 0;
-    if (!exitAfterFirstPaint) {
-        if (const std::optional<int> status = RunCommandLine(argc, argv)) {
-            return *status;
-        }
+    if (!NeedsQtCoreOnly(argc, argv)) {
+        return ExecScreensProgram(argv);
     }
-    QApplication app(argc, argv);
-    ApplyAppearance(app);
-    // Only Exit ends the program; the screens refuse to close.
-    app.setQuitOnLastWindowClosed(false);
-
-    auto globals = std::make_unique<GlobalVariables>();
-    QtDialogs dialogs;
-    SystemPrinterDestination printer;
-    Screens screens;
-    AppContext context{*globals, dialogs, screens, printer, SystemFixedLocations()};
-    RegisterScreens(screens, context);
-
-    QWidget* title = screens.Show(ScreenId::Title);
-    if (exitAfterFirstPaint && title != nullptr) {
-        new FirstPaintExit(title);  // owned by the title screen
-    }
-    return app.exec();
+    QCoreApplication app(argc, argv);
+    return RunApplicationCommand(TextDestinationFor);
 }

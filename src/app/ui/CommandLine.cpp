@@ -2,176 +2,10 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QLocale>
 
-#include <cstdio>
-
-#include "app/ErrorMessages.h"
-#include "app/Failure.h"
-#include "app/GlobalVariables.h"
-#include "app/TeamFiles.h"
-#include "app/ui/ReportCommand.h"
-#include "decisions/DecisionFile.h"
 #include "printing/TextFileDestination.h"
 #include "printing/ui/PdfFileDestination.h"
 #include "printing/ui/SystemPrinterDestination.h"
-#include "reports/DecisionRecap.h"
-
-namespace {
-
-const QString kProgramName = QStringLiteral("brav4student");
-const QString kTeamOptionsUsage =
-    QStringLiteral("--folder DIR --industry LETTER --period N --company N [--output FILE]");
-
-int RunRecapCommand(const QStringList& arguments, CommandStreams& streams);
-
-struct Command {
-    const char* name;
-    QString usage;  // the arguments after the name
-    const char* summary;
-    int (*run)(const QStringList& arguments, CommandStreams& streams);
-};
-
-const Command kCommands[] = {
-    {"recap", kTeamOptionsUsage,
-     "Prints the team's decision recap from its decision file in DIR: to FILE as PDF "
-     "(.pdf) or text (.txt), or to the system printer without --output.",
-     RunRecapCommand},
-    {"report", ReportCommandUsage(),
-     "Prints the team's period report from the results file in DIR (and the company name "
-     "from its decision file when there is one): to FILE as PDF (.pdf) or text (.txt), or "
-     "to the system printer without --output.",
-     RunReportCommand},
-};
-
-QString UsageLine(const QString& command, const QString& usage) {
-    return QStringLiteral("usage: %1 %2 %3").arg(kProgramName, command, usage);
-}
-
-void WriteHelp(QTextStream& out) {
-    out << "usage: " << kProgramName << " [COMMAND OPTIONS...]\n"
-        << "Without a command, starts the program's screens.\n\nCommands:\n";
-    for (const Command& command : kCommands) {
-        out << "  " << command.name << ' ' << command.usage << "\n      " << command.summary
-            << '\n';
-    }
-    out << "\nOptions:\n"
-        << "  --help     shows this help\n"
-        << "  --version  shows the program's version\n\n"
-        << "Exit status: 0 done, 1 failed (the error message on standard error), "
-           "2 bad arguments.\n";
-}
-
-std::optional<std::int16_t> SessionNumber(const QString& text) {
-    bool ok = false;
-    const int number = text.toInt(&ok);
-    if (!ok || number < 1 || number > 12) {
-        return std::nullopt;
-    }
-    return static_cast<std::int16_t>(number);
-}
-
-bool IsPrintFileName(const QString& path) {
-    return path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) ||
-           path.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive);
-}
-
-// The menu's own message for a missing decision file.
-void WriteMissingDecisionFile(CommandStreams& streams, const QString& path) {
-    streams.err << "File does not exit\n"
-                << "Decision file " << path << " does not exit !\n";
-}
-
-int RunRecapCommand(const QStringList& arguments, CommandStreams& streams) {
-    QString error;
-    const std::optional<TeamPrintOptions> options = ParseTeamPrintOptions(arguments, error);
-    if (!options) {
-        return UsageError(streams, error, UsageLine(QStringLiteral("recap"), kTeamOptionsUsage));
-    }
-    auto globals = std::make_unique<GlobalVariables>();
-    SessionState& session = globals->Session;
-    session.FileLocation = options->folder;
-    session.Industry = options->industry;
-    session.Period = options->period;
-    session.CompanyNo = options->company;
-    if (!TeamFileExists(DecisionFile(session))) {
-        WriteMissingDecisionFile(streams, DecisionFile(session));
-        return kExitFailure;
-    }
-    try {
-        ReadDecisionFile(*globals, session.CompanyNo);
-        const std::unique_ptr<PrintDestination> destination = DestinationFor(options->output);
-        PrintDecisionRecap(*destination, *globals);
-    } catch (const Failure& failure) {
-        WriteFailure(streams, failure);
-        return kExitFailure;
-    }
-    return kExitSuccess;
-}
-
-}  // namespace
-
-std::optional<TeamPrintOptions> ParseTeamPrintOptions(const QStringList& arguments,
-                                                      QString& error) {
-    QString folder, industry, period, company, output;
-    const struct {
-        QString name;
-        QString* value;
-    } known[] = {{QStringLiteral("--folder"), &folder},
-                 {QStringLiteral("--industry"), &industry},
-                 {QStringLiteral("--period"), &period},
-                 {QStringLiteral("--company"), &company},
-                 {QStringLiteral("--output"), &output}};
-    for (qsizetype at = 0; at < arguments.size(); ++at) {
-        const QString& argument = arguments[at];
-        const qsizetype equals = argument.indexOf(QLatin1Char('='));
-        const QString name = equals < 0 ? argument : argument.left(equals);
-        QString* target = nullptr;
-        for (const auto& option : known) {
-            if (option.name == name) {
-                target = option.value;
-            }
-        }
-        if (target == nullptr) {
-            error = QStringLiteral("unknown argument %1").arg(argument);
-            return std::nullopt;
-        }
-        if (equals >= 0) {
-            *target = argument.mid(equals + 1);
-        } else if (at + 1 < arguments.size()) {
-            *target = arguments[++at];
-        } else {
-            error = QStringLiteral("%1 needs a value").arg(name);
-            return std::nullopt;
-        }
-    }
-
-    TeamPrintOptions options;
-    if (folder.isEmpty()) {
-        error = QStringLiteral("--folder is missing");
-        return std::nullopt;
-    }
-    options.folder = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
-    options.industry = industry.toUpper();
-    if (!IsIndustryLetter(options.industry)) {
-        error = QStringLiteral("--industry must be one letter from A to Z");
-        return std::nullopt;
-    }
-    const std::optional<std::int16_t> periodNumber = SessionNumber(period);
-    const std::optional<std::int16_t> companyNumber = SessionNumber(company);
-    if (!periodNumber || !companyNumber) {
-        error = QStringLiteral("--period and --company must be whole numbers from 1 to 12");
-        return std::nullopt;
-    }
-    options.period = *periodNumber;
-    options.company = *companyNumber;
-    if (!output.isNull() && !IsPrintFileName(output)) {
-        error = QStringLiteral("--output must name a .pdf or a .txt file");
-        return std::nullopt;
-    }
-    options.output = output;
-    return options;
-}
 
 std::unique_ptr<PrintDestination> DestinationFor(const QString& output) {
     if (output.isEmpty()) {
@@ -183,104 +17,22 @@ std::unique_ptr<PrintDestination> DestinationFor(const QString& output) {
     return std::make_unique<TextFileDestination>(output);
 }
 
-int UsageError(CommandStreams& streams, const QString& reason, const QString& usage) {
-    streams.err << kProgramName << ": " << reason << '\n' << usage << '\n';
-    return kExitUsage;
-}
-
-void WriteFailure(CommandStreams& streams, const Failure& failure) {
-    const MessageBox box = ErrorMessageFor(failure.Number(), failure.Description());
-    streams.err << box.title << '\n';
-    for (const QString& line : box.text.split(kLineBreak)) {
-        streams.err << line << '\n';
-    }
-}
-
 int RunCommand(const QStringList& arguments, CommandStreams& streams) {
-    const QString first = arguments.value(0);
-    if (first == QLatin1String("--help") || first == QLatin1String("-h")) {
-        WriteHelp(streams.out);
-        return kExitSuccess;
-    }
-    if (first == QLatin1String("--version")) {
-        streams.out << kProgramName << ' ' << BRAV4STUDENT_VERSION << '\n';
-        return kExitSuccess;
-    }
-    for (const Command& command : kCommands) {
-        if (first == QLatin1String(command.name)) {
-            return command.run(arguments.mid(1), streams);
-        }
-    }
-    streams.err << kProgramName << ": unknown command " << first << '\n'
-                << "usage: " << kProgramName << " [COMMAND OPTIONS...]; see " << kProgramName
-                << " --help\n";
-    return kExitUsage;
+    return RunCommand(arguments, streams, DestinationFor);
 }
-
-namespace {
-
-// The report command's arguments once it has taken its --copies options out;
-// empty when a --copies lacks its value.
-std::optional<QStringList> WithoutCopies(QStringList arguments) {
-    for (qsizetype at = 0; at < arguments.size(); ++at) {
-        if (arguments[at] == QLatin1String("--copies")) {
-            if (at + 1 >= arguments.size()) {
-                return std::nullopt;
-            }
-            arguments.removeAt(at + 1);
-            arguments.removeAt(at--);
-        } else if (arguments[at].startsWith(QLatin1String("--copies="))) {
-            arguments.removeAt(at--);
-        }
-    }
-    return arguments;
-}
-
-// Whether the command prints to PDF or the system printer, which draw with Qt
-// Gui; help, usage errors and text files need Qt Core only, which starts
-// several times faster. Reads the options as the commands do.
-bool DrawsPages(const QStringList& arguments) {
-    const QString command = arguments.value(0);
-    std::optional<QStringList> options = arguments.mid(1);
-    if (command == QLatin1String("report")) {
-        options = WithoutCopies(*options);
-    } else if (command != QLatin1String("recap")) {
-        return false;
-    }
-    QString error;
-    const std::optional<TeamPrintOptions> parsed =
-        options ? ParseTeamPrintOptions(*options, error) : std::nullopt;
-    return parsed && (parsed->output.isEmpty() ||
-                      parsed->output.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive));
-}
-
-int RunWithStandardStreams() {
-    QStringList arguments = QCoreApplication::arguments();
-    arguments.removeFirst();
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    CommandStreams streams{out, err};
-    return RunCommand(arguments, streams);
-}
-
-}  // namespace
 
 std::optional<int> RunCommandLine(int argc, char** argv) {
     if (argc <= 1) {
         return std::nullopt;
     }
-    QStringList arguments;
-    for (int at = 1; at < argc; ++at) {
-        arguments << QString::fromLocal8Bit(argv[at]);
-    }
-    if (!DrawsPages(arguments)) {
+    if (!DrawsPages(ProgramArguments(argc, argv))) {
         QCoreApplication app(argc, argv);
-        return RunWithStandardStreams();
+        return RunApplicationCommand(DestinationFor);
     }
     // A command draws no window, so it needs no display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QGuiApplication app(argc, argv);
-    return RunWithStandardStreams();
+    return RunApplicationCommand(DestinationFor);
 }

@@ -11,5 +11,3 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
-
-inline constexpr char kExitAfterFirstPaintOption[] = "--exit-after-first-paint";

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -78,7 +79,7 @@ QString ProgramPath() {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/../src/brav4student");
 }
 
-// The program starts Qt Core alone for a text file and Qt Gui for a PDF.
+// The program writes a text file itself and hands a PDF to the screens program.
 TEST_F(RecapCommand, TheProgramWritesTextAndPdfFiles) {
     ASSERT_TRUE(QFile::exists(ProgramPath())) << "build the program first";
     const struct {
@@ -99,6 +100,41 @@ TEST_F(RecapCommand, TheProgramWritesTextAndPdfFiles) {
         } else {
             EXPECT_EQ(TextFormLines(row.output), ExpectedTextForm()) << row.output.toStdString();
         }
+    }
+}
+
+// Copied alone into a folder, the program still writes text files; what needs
+// the screens program fails with the reason.
+TEST_F(RecapCommand, TheProgramWithoutTheScreensProgramWritesTextOnly) {
+    QTemporaryDir alone;
+    const QString program = alone.filePath(QStringLiteral("brav4student"));
+    ASSERT_TRUE(QFile::copy(ProgramPath(), program)) << "build the program first";
+    const QString screens = QDir(alone.path()).filePath(QStringLiteral("brav4student-screens"));
+    const struct {
+        const char* name;
+        QStringList arguments;
+        QString written;  // empty: nothing is written
+    } rows[] = {{"Text", Recap(folder_.path(), PathOf("recap.txt")), PathOf("recap.txt")},
+                {"Pdf", Recap(folder_.path(), PathOf("recap.pdf")), QString()},
+                {"Printer", Recap(folder_.path(), QString()), QString()},
+                {"Screens", {}, QString()},
+                {"FirstPaint", {QStringLiteral("--exit-after-first-paint")}, QString()}};
+    for (const auto& row : rows) {
+        QProcess process;
+        process.start(program, row.arguments);
+        ASSERT_TRUE(process.waitForFinished(60000)) << row.name;
+        const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+        if (!row.written.isEmpty()) {
+            EXPECT_EQ(process.exitCode(), kExitSuccess) << row.name << err.toStdString();
+            EXPECT_EQ(TextFormLines(row.written), ExpectedTextForm()) << row.name;
+            continue;
+        }
+        EXPECT_EQ(process.exitCode(), kExitFailure) << row.name;
+        EXPECT_EQ(err, QStringLiteral("brav4student: cannot start the screens program %1: No "
+                                      "such file or directory\n")
+                           .arg(screens))
+            << row.name;
+        EXPECT_FALSE(QFile::exists(PathOf("recap.pdf"))) << row.name;
     }
 }
 

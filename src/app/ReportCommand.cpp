@@ -1,4 +1,4 @@
-#include "app/ui/ReportCommand.h"
+#include "app/ReportCommand.h"
 
 #include <memory>
 #include <optional>
@@ -7,7 +7,6 @@
 #include "app/GlobalVariables.h"
 #include "app/PrintAtOnceDialogs.h"
 #include "app/TeamFiles.h"
-#include "app/ui/CommandLine.h"
 #include "decisions/DecisionFile.h"
 #include "printing/PrintDestination.h"
 #include "reports/PeriodReport.h"
@@ -64,7 +63,8 @@ QString ReportCommandUsage() {
         "--folder DIR --industry LETTER --period N --company N [--copies N] [--output FILE]");
 }
 
-int RunReportCommand(const QStringList& arguments, CommandStreams& streams) {
+int RunReportCommand(const QStringList& arguments, CommandStreams& streams,
+                     DestinationFactory destinationFor) {
     QStringList teamArguments = arguments;
     QString error;
     const std::optional<std::int16_t> copies = TakeCopies(teamArguments, error);
@@ -93,7 +93,7 @@ int RunReportCommand(const QStringList& arguments, CommandStreams& streams) {
                 return kExitFailure;
             }
         }
-        const std::unique_ptr<PrintDestination> destination = DestinationFor(options->output);
+        const std::unique_ptr<PrintDestination> destination = destinationFor(options->output);
         PrintAtOnceDialogs dialogs;
         PrintPeriodReport(*globals, dialogs, *destination, company, *copies);
     } catch (const Failure& failure) {

@@ -1,0 +1,41 @@
+#include <QApplication>
+
+#include <cstring>
+#include <memory>
+
+#include "app/GlobalVariables.h"
+#include "app/ui/AppContext.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/CommandLine.h"
+#include "app/ui/FirstPaintExit.h"
+#include "app/ui/QtDialogs.h"
+#include "app/ui/ScreenRegistry.h"
+#include "app/ui/Screens.h"
+#include "printing/ui/SystemPrinterDestination.h"
+
+int main(int argc, char** argv) {
+    const bool exitAfterFirstPaint =
+        argc == 2 && std::strcmp(argv[1], kExitAfterFirstPaintOption) == 0;
+    if (!exitAfterFirstPaint) {
+        if (const std::optional<int> status = RunCommandLine(argc, argv)) {
+            return *status;
+        }
+    }
+    QApplication app(argc, argv);
+    ApplyAppearance(app);
+    // Only Exit ends the program; the screens refuse to close.
+    app.setQuitOnLastWindowClosed(false);
+
+    auto globals = std::make_unique<GlobalVariables>();
+    QtDialogs dialogs;
+    SystemPrinterDestination printer;
+    Screens screens;
+    AppContext context{*globals, dialogs, screens, printer, SystemFixedLocations()};
+    RegisterScreens(screens, context);
+
+    QWidget* title = screens.Show(ScreenId::Title);
+    if (exitAfterFirstPaint && title != nullptr) {
+        new FirstPaintExit(title);  // owned by the title screen
+    }
+    return app.exec();
+}
