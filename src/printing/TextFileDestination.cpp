@@ -33,6 +33,12 @@ public:
 
     void EndDocument() override {
         text_.EndDocument();
+        // commit() does not see a failure of the buffered last write (a full
+        // disk would leave an empty report): flush first, where it shows.
+        errno = 0;
+        if (!file_.flush()) {
+            throw FailureFromErrno(errno != 0 ? errno : EIO, path_);
+        }
         errno = 0;
         if (!file_.commit()) {
             throw FailureFromErrno(errno != 0 ? errno : EIO, path_);

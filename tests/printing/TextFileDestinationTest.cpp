@@ -7,6 +7,7 @@
 #include "app/Failure.h"
 #include "printing/ReportPrinter.h"
 #include "printing/TextFileDestination.h"
+#include "support/MountedFolder.h"
 
 namespace {
 
@@ -62,6 +63,27 @@ TEST_F(TextFileDestinationTest, MissingFolderFailsOnOpen) {
     } catch (const Failure& failure) {
         EXPECT_EQ(failure.Number(), FailureNumber::FileNotFound);
     }
+}
+
+TEST(TextFileOnAFullDisk, FailsAsDiskFullAndLeavesNoFile) {
+    MountedFolder disk = MountedFolder::Tmpfs(64 * 1024);
+    if (!disk.IsMounted()) {
+        GTEST_SKIP() << disk.Why().toStdString();
+    }
+    ASSERT_TRUE(disk.Fill());
+    TextFileDestination destination(disk.PathOf(QStringLiteral("report.txt")));
+    try {
+        const std::unique_ptr<PageDevice> device = destination.Open(PrinterSetup{});
+        ReportPrinter printer(*device);
+        for (int line = 0; line < 100; ++line) {
+            printer.Print("a line of the report");
+        }
+        printer.EndDoc();
+        ADD_FAILURE() << "no failure raised";
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.Number(), FailureNumber::DiskFull);
+    }
+    EXPECT_FALSE(QFile::exists(disk.PathOf(QStringLiteral("report.txt"))));
 }
 
 }  // namespace

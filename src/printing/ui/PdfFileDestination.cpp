@@ -52,6 +52,12 @@ public:
     Failure BeginFailure() const override { return FailureFromErrno(EIO, path_); }
 
     void Deliver() override {
+        // commit() does not see a failure of the buffered last write: flush
+        // first, where a full disk shows.
+        errno = 0;
+        if (!file_.flush()) {
+            throw FailureFromErrno(errno != 0 ? errno : EIO, path_);
+        }
         errno = 0;
         if (!file_.commit()) {
             throw FailureFromErrno(errno != 0 ? errno : EIO, path_);

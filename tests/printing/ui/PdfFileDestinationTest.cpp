@@ -4,13 +4,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "support/ui/PrintedPdf.h"
 #include "SampleDecisions.h"
 #include "app/Failure.h"
 #include "printing/ReportPrinter.h"
 #include "printing/TextFileDestination.h"
 #include "printing/ui/PdfFileDestination.h"
 #include "reports/DecisionRecap.h"
+#include "support/MountedFolder.h"
+#include "support/ui/PrintedPdf.h"
 
 namespace {
 
@@ -117,6 +118,25 @@ TEST_F(PdfFileDestinationTest, FolderThatIsMissingFailsOnOpen) {
     } catch (const Failure& failure) {
         EXPECT_EQ(failure.Number(), FailureNumber::FileNotFound);
     }
+}
+
+TEST(PdfFileOnAFullDisk, FailsAsDiskFullAndLeavesNoFile) {
+    MountedFolder disk = MountedFolder::Tmpfs(64 * 1024);
+    if (!disk.IsMounted()) {
+        GTEST_SKIP() << disk.Why().toStdString();
+    }
+    ASSERT_TRUE(disk.Fill());
+    PdfFileDestination destination(disk.PathOf(QStringLiteral("report.pdf")));
+    try {
+        const std::unique_ptr<PageDevice> device = destination.Open(PrinterSetup{});
+        ReportPrinter printer(*device);
+        printer.Print("a line of the report");
+        printer.EndDoc();
+        ADD_FAILURE() << "no failure raised";
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.Number(), FailureNumber::DiskFull);
+    }
+    EXPECT_FALSE(QFile::exists(disk.PathOf(QStringLiteral("report.pdf"))));
 }
 
 }  // namespace
