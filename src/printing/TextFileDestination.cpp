@@ -1,9 +1,10 @@
 #include "printing/TextFileDestination.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <QTemporaryFile>
 
 #include <cerrno>
+#include <cstdio>
 
 #include "app/SystemErrors.h"
 #include "printing/TextPageDevice.h"
@@ -12,16 +13,22 @@ namespace {
 
 class TextFileDevice : public PageDevice {
 public:
-    explicit TextFileDevice(const QString& path) : path_(path), file_(path), text_(file_) {
+    // The report is written beside its place and renamed over it when the
+    // document ends. Unlike the decision file it is not synced to disk first:
+    // a printout can be printed again, and the sync costs more than the rest
+    // of a text report's run.
+    explicit TextFileDevice(const QString& path)
+        : path_(path), file_(path + QStringLiteral(".XXXXXX")), text_(file_) {
         errno = 0;
-        if (!file_.open(QIODevice::WriteOnly)) {
+        if (!file_.open()) {
             throw FailureFromErrno(errno != 0 ? errno : EIO, path_);
         }
+        file_.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                             QFileDevice::ReadGroup | QFileDevice::ReadOther);
     }
 
     ~TextFileDevice() override {
-        if (!committed_) {
-            file_.cancelWriting();
+        if (!delivered_) {
             QFile::remove(path_);
         }
     }
@@ -33,24 +40,24 @@ public:
 
     void EndDocument() override {
         text_.EndDocument();
-        // commit() does not see a failure of the buffered last write (a full
-        // disk would leave an empty report): flush first, where it shows.
         errno = 0;
         if (!file_.flush()) {
             throw FailureFromErrno(errno != 0 ? errno : EIO, path_);
         }
-        errno = 0;
-        if (!file_.commit()) {
-            throw FailureFromErrno(errno != 0 ? errno : EIO, path_);
+        const QByteArray from = QFile::encodeName(file_.fileName());
+        const QByteArray to = QFile::encodeName(path_);
+        if (std::rename(from.constData(), to.constData()) != 0) {
+            throw FailureFromErrno(errno, path_);
         }
-        committed_ = true;
+        file_.setAutoRemove(false);
+        delivered_ = true;
     }
 
 private:
     QString path_;
-    QSaveFile file_;
+    QTemporaryFile file_;
     TextPageDevice text_;
-    bool committed_ = false;
+    bool delivered_ = false;
 };
 
 }  // namespace
