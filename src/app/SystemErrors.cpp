@@ -69,3 +69,11 @@ Failure FailureFromErrno(int errorCode, const QString& path) {
                        : QStringLiteral("%1: %2").arg(condition, QDir::toNativeSeparators(path));
     return Failure(FailureNumberForErrno(errorCode), description);
 }
+
+int LastErrorCode() {
+    return errno != 0 ? errno : EIO;
+}
+
+Failure FailureFromLastError(const QString& path) {
+    return FailureFromErrno(LastErrorCode(), path);
+}

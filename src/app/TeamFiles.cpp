@@ -48,7 +48,7 @@ std::unique_ptr<QFile> OpenTeamFileForReading(const QString& path) {
     auto file = std::make_unique<QFile>(resolved);
     errno = 0;
     if (!file->open(QIODevice::ReadOnly)) {
-        throw FailureFromErrno(errno != 0 ? errno : EIO, resolved);
+        throw FailureFromLastError(resolved);
     }
     return file;
 }
@@ -68,19 +68,19 @@ void SaveFileWhole(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly)) {
-        throw FailureFromErrno(errno != 0 ? errno : EIO, path);
+        throw FailureFromLastError(path);
     }
     // QSaveFile::commit() does not see a failure of the buffered data's last
     // write (a full disk gave an empty file in place of the old one): write
     // and flush here, where the failure shows.
     errno = 0;
     if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const int error = errno != 0 ? errno : EIO;
+        const int error = LastErrorCode();
         file.cancelWriting();
         throw FailureFromErrno(error, path);
     }
     errno = 0;
     if (!file.commit()) {
-        throw FailureFromErrno(errno != 0 ? errno : EIO, path);
+        throw FailureFromLastError(path);
     }
 }

@@ -34,7 +34,7 @@ int ItemReader::Refill() {
     bufferSize_ = device_.read(buffer_, sizeof buffer_);
     bufferAt_ = 0;
     if (bufferSize_ < 0) {
-        const int error = errno != 0 ? errno : EIO;
+        const int error = LastErrorCode();
         bufferSize_ = 0;
         throw FailureFromErrno(error, path_);
     }

@@ -21,7 +21,7 @@ public:
         : path_(path), file_(path + QStringLiteral(".XXXXXX")), text_(file_) {
         errno = 0;
         if (!file_.open()) {
-            throw FailureFromErrno(errno != 0 ? errno : EIO, path_);
+            throw FailureFromLastError(path_);
         }
         file_.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                              QFileDevice::ReadGroup | QFileDevice::ReadOther);
@@ -42,7 +42,7 @@ public:
         text_.EndDocument();
         errno = 0;
         if (!file_.flush()) {
-            throw FailureFromErrno(errno != 0 ? errno : EIO, path_);
+            throw FailureFromLastError(path_);
         }
         const QByteArray from = QFile::encodeName(file_.fileName());
         const QByteArray to = QFile::encodeName(path_);

@@ -33,7 +33,7 @@ TextPageDevice::TextPageDevice(QIODevice& output) : output_(output) {}
 void TextPageDevice::Write(QByteArrayView bytes) {
     errno = 0;
     if (output_.write(bytes.data(), bytes.size()) != bytes.size()) {
-        throw FailureFromErrno(errno != 0 ? errno : EIO, QString());
+        throw FailureFromLastError(QString());
     }
 }
 

@@ -29,7 +29,7 @@ public:
     explicit PdfFileTarget(const QString& path) : path_(path), file_(path), writer_(&file_) {
         errno = 0;
         if (!file_.open(QIODevice::WriteOnly)) {
-            throw FailureFromErrno(errno != 0 ? errno : EIO, path_);
+            throw FailureFromLastError(path_);
         }
         writer_.setResolution(kPaintResolution);
         writer_.setPageLayout(QPageLayout(
@@ -56,11 +56,11 @@ public:
         // first, where a full disk shows.
         errno = 0;
         if (!file_.flush()) {
-            throw FailureFromErrno(errno != 0 ? errno : EIO, path_);
+            throw FailureFromLastError(path_);
         }
         errno = 0;
         if (!file_.commit()) {
-            throw FailureFromErrno(errno != 0 ? errno : EIO, path_);
+            throw FailureFromLastError(path_);
         }
         delivered_ = true;
     }
