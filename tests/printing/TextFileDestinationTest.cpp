@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "app/Failure.h"
@@ -34,6 +35,37 @@ TEST_F(TextFileDestinationTest, WritesTheTextFormWhenTheDocumentEnds) {
         printer.EndDoc();
     }
     EXPECT_EQ(ReadAll(path_), QByteArray("first   2 \n\f\nsecond\n\f\n"));
+}
+
+TEST_F(TextFileDestinationTest, ShorterPrintoutReplacesALongerEarlierFileWhole) {
+    QFile earlier(path_);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write(QByteArray(5000, 'x'));
+    earlier.close();
+
+    TextFileDestination destination(path_);
+    {
+        const std::unique_ptr<PageDevice> device = destination.Open(PrinterSetup{});
+        ReportPrinter printer(*device);
+        printer.Print("short");
+        printer.EndDoc();
+    }
+    EXPECT_EQ(ReadAll(path_), QByteArray("short\n\f\n"));
+}
+
+TEST_F(TextFileDestinationTest, FolderInThePlaceOfTheFileFailsAndStays) {
+    ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("recap.txt")));
+    TextFileDestination destination(path_);
+    try {
+        const std::unique_ptr<PageDevice> device = destination.Open(PrinterSetup{});
+        ReportPrinter printer(*device);
+        printer.Print("first");
+        printer.EndDoc();
+        ADD_FAILURE() << "no failure raised";
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.Number(), FailureNumber::PathFileAccessError);
+    }
+    EXPECT_TRUE(QFileInfo(path_).isDir());
 }
 
 TEST_F(TextFileDestinationTest, PrintoutStoppedHalfWayLeavesNoFile) {
