@@ -7,9 +7,10 @@
 // screens, PDF files and the system printer need Qt Gui, which loads several
 // times slower, and run in the screens program.
 int main(int argc, char** argv) {
-    if (!NeedsQtCoreOnly(argc, argv)) {
+    const QStringList arguments = ProgramArguments(argc, argv);
+    if (!NeedsQtCoreOnly(arguments)) {
         return ExecScreensProgram(argv);
     }
     QCoreApplication app(argc, argv);
-    return RunApplicationCommand(TextDestinationFor);
+    return RunApplicationCommand(arguments, TextDestinationFor);
 }

@@ -1,9 +1,6 @@
 #include "app/CommandLine.h"
 
-#include <QCoreApplication>
-
 #include <cstdio>
-#include <cstring>
 
 #include "app/ErrorMessages.h"
 #include "app/Failure.h"
@@ -57,6 +54,13 @@ std::optional<std::int16_t> SessionNumber(const QString& text) {
         return std::nullopt;
     }
     return static_cast<std::int16_t>(number);
+}
+
+void WriteOut(std::FILE* file, const QString& text) {
+    if (!text.isEmpty()) {
+        const QByteArray bytes = text.toLocal8Bit();
+        std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), file);
+    }
 }
 
 bool IsPrintFileName(const QString& path) {
@@ -216,17 +220,25 @@ QStringList ProgramArguments(int argc, char** argv) {
     return arguments;
 }
 
-bool NeedsQtCoreOnly(int argc, char** argv) {
+bool NeedsQtCoreOnly(const QStringList& arguments) {
     const bool screens =
-        argc <= 1 || (argc == 2 && std::strcmp(argv[1], kExitAfterFirstPaintOption) == 0);
-    return !screens && !DrawsPages(ProgramArguments(argc, argv));
+        arguments.isEmpty() ||
+        (arguments.size() == 1 && arguments[0] == QLatin1String(kExitAfterFirstPaintOption));
+    return !screens && !DrawsPages(arguments);
 }
 
-int RunApplicationCommand(DestinationFactory destinationFor) {
-    QStringList arguments = QCoreApplication::arguments();
-    arguments.removeFirst();
-    QTextStream out(stdout);
-    QTextStream err(stderr);
+int RunApplicationCommand(const QStringList& arguments, DestinationFactory destinationFor) {
+    // The streams fill strings written out at the end: most runs write
+    // nothing, and a stream on a standard file costs more to set up.
+    QString outText;
+    QString errText;
+    QTextStream out(&outText);
+    QTextStream err(&errText);
     CommandStreams streams{out, err};
-    return RunCommand(arguments, streams, destinationFor);
+    const int status = RunCommand(arguments, streams, destinationFor);
+    out.flush();
+    err.flush();
+    WriteOut(stdout, outText);
+    WriteOut(stderr, errText);
+    return status;
 }

@@ -86,8 +86,8 @@ bool DrawsPages(const QStringList& arguments);
 
 // Whether the program's arguments ask for a command that needs Qt Core only,
 // rather than for the screens or a command that draws pages.
-bool NeedsQtCoreOnly(int argc, char** argv);
+bool NeedsQtCoreOnly(const QStringList& arguments);
 
-// Runs the command of the running application's arguments on standard output
-// and error; returns its exit status.
-int RunApplicationCommand(DestinationFactory destinationFor);
+// Runs the command of arguments (without the program's name) on standard
+// output and error; returns its exit status.
+int RunApplicationCommand(const QStringList& arguments, DestinationFactory destinationFor);

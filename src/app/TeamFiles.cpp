@@ -47,7 +47,8 @@ std::unique_ptr<QFile> OpenTeamFileForReading(const QString& path) {
     }
     auto file = std::make_unique<QFile>(resolved);
     errno = 0;
-    if (!file->open(QIODevice::ReadOnly)) {
+    // Readers keep their own buffer; a second one in the file costs memory.
+    if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         throw FailureFromLastError(resolved);
     }
     return file;

@@ -25,14 +25,15 @@ std::optional<int> RunCommandLine(int argc, char** argv) {
     if (argc <= 1) {
         return std::nullopt;
     }
-    if (!DrawsPages(ProgramArguments(argc, argv))) {
+    const QStringList arguments = ProgramArguments(argc, argv);
+    if (!DrawsPages(arguments)) {
         QCoreApplication app(argc, argv);
-        return RunApplicationCommand(DestinationFor);
+        return RunApplicationCommand(arguments, DestinationFor);
     }
     // A command draws no window, so it needs no display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QGuiApplication app(argc, argv);
-    return RunApplicationCommand(DestinationFor);
+    return RunApplicationCommand(QCoreApplication::arguments().mid(1), DestinationFor);
 }

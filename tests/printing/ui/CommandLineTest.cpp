@@ -236,26 +236,35 @@ TEST(CommandLine, UnknownCommandIsAUsageError) {
     EXPECT_TRUE(result.err.contains(QStringLiteral("usage: brav4student")));
 }
 
-TEST(CommandLine, ProgramExitsWithTheCommandsStatus) {
+TEST(CommandLine, ProgramExitsWithTheCommandsStatusAndOutput) {
     const QString program = ProgramPath();
     ASSERT_TRUE(QFile::exists(program)) << "build the program first";
     struct Row {
         QStringList arguments;
         int status;
+        const char* outStart;
+        const char* errStart;
     };
     const QStringList recap{QStringLiteral("recap")};
     const Row rows[] = {
-        {{QStringLiteral("--version")}, kExitSuccess},
-        {recap + Options("B", "13", "3"), kExitUsage},
+        {{QStringLiteral("--version")}, kExitSuccess, "brav4student 1.", ""},
+        {recap + Options("B", "13", "3"), kExitUsage, "", "brav4student: --period"},
         {recap + Options("B", "2", "3") +
              QStringList{QStringLiteral("--output"), QStringLiteral("/nonexistent/r.txt")},
-         kExitFailure}};
+         kExitFailure, "", "File does not exit\n"}};
     for (const Row& row : rows) {
+        const std::string name = row.arguments.join(' ').toStdString();
         QProcess process;
         process.start(program, row.arguments);
         ASSERT_TRUE(process.waitForFinished(60000));
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(process.exitCode(), row.status) << row.arguments.join(' ').toStdString();
+        EXPECT_EQ(process.exitCode(), row.status) << name;
+        const QByteArray out = process.readAllStandardOutput();
+        const QByteArray err = process.readAllStandardError();
+        EXPECT_TRUE(out.startsWith(row.outStart)) << name << ": " << out.toStdString();
+        EXPECT_EQ(out.isEmpty(), *row.outStart == '\0') << name;
+        EXPECT_TRUE(err.startsWith(row.errStart)) << name << ": " << err.toStdString();
+        EXPECT_EQ(err.isEmpty(), *row.errStart == '\0') << name;
     }
 }
 
