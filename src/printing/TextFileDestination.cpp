@@ -56,6 +56,7 @@ void WriteInPlace(const QString& path, const QByteArray& bytes) {
     const char* at = bytes.constData();
     qsizetype left = bytes.size();
     while (left > 0) {
+        errno = 0;
         const ssize_t written = ::write(file.Get(), at, static_cast<size_t>(left));
         if (written < 0 && errno == EINTR) {
             continue;
