@@ -68,7 +68,7 @@ QString WaitForNewCupsPdf(const QStringList& before) {
     while (!deadline.hasExpired()) {
         for (const QString& name : CupsPdfFiles()) {
             const QString path = CupsPdfOutputFolder().filePath(name);
-            if (!before.contains(name) && PdfPageCount(path) > 0) {
+            if (!before.contains(name) && IsCompletePdf(path)) {
                 return path;
             }
         }

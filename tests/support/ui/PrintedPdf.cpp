@@ -6,19 +6,37 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
 
-QString RunTool(const QString& program, const QStringList& arguments) {
+// The tool's output, or nothing with its error messages in error when it fails.
+std::optional<QString> RunToolQuietly(const QString& program, const QStringList& arguments,
+                                      QString& error) {
     QProcess process;
     process.start(program, arguments);
     if (!process.waitForFinished(60000) || process.exitCode() != 0) {
-        ADD_FAILURE() << program.toStdString()
-                      << " failed: " << process.readAllStandardError().toStdString();
-        return QString();
+        error = QString::fromUtf8(process.readAllStandardError());
+        return std::nullopt;
     }
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString RunTool(const QString& program, const QStringList& arguments) {
+    QString error;
+    const std::optional<QString> output = RunToolQuietly(program, arguments, error);
+    if (!output) {
+        ADD_FAILURE() << program.toStdString() << " failed: " << error.toStdString();
+        return QString();
+    }
+    return *output;
+}
+
+int PageCountIn(const QString& pdfinfoOutput) {
+    const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)"),
+                                   QRegularExpression::MultilineOption);
+    return pages.match(pdfinfoOutput).captured(1).toInt();
 }
 
 QStringList NonBlankLines(const QStringList& lines) {
@@ -53,9 +71,13 @@ QStringList PdfTextLines(const QString& pdfPath) {
 }
 
 int PdfPageCount(const QString& pdfPath) {
-    const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)"),
-                                   QRegularExpression::MultilineOption);
-    return pages.match(RunTool(QStringLiteral("pdfinfo"), {pdfPath})).captured(1).toInt();
+    return PageCountIn(RunTool(QStringLiteral("pdfinfo"), {pdfPath}));
+}
+
+bool IsCompletePdf(const QString& pdfPath) {
+    QString error;
+    const std::optional<QString> info = RunToolQuietly(QStringLiteral("pdfinfo"), {pdfPath}, error);
+    return info && PageCountIn(*info) > 0;
 }
 
 QStringList TextFormLines(const QString& textPath) {

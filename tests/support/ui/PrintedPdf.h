@@ -12,6 +12,10 @@ QStringList PdfTextLines(const QString& pdfPath);
 
 int PdfPageCount(const QString& pdfPath);
 
+// Whether the file reads as a PDF with pages, without failing the test: a
+// file that another process is still writing does not.
+bool IsCompletePdf(const QString& pdfPath);
+
 // The text form of a printout, as the text file destination wrote it.
 QStringList TextFormLines(const QString& textPath);
 
