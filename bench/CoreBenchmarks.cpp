@@ -9,8 +9,8 @@
 
 #include <memory>
 
-#include "app/GlobalVariables.h"
 #include "app/PrintAtOnceDialogs.h"
+#include "base/GlobalVariables.h"
 #include "decisions/DecisionFile.h"
 #include "printing/MemoryDestination.h"
 #include "reports/PeriodReport.h"

@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "app/GlobalVariables.h"
+#include "base/GlobalVariables.h"
 #include "decisions/DecisionFile.h"
 #include "support/RealisticIndustry.h"
 #include "support/ResultsFileWriter.h"

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "FuzzSupport.h"
-#include "app/Failure.h"
-#include "app/GlobalVariables.h"
+#include "base/Failure.h"
+#include "base/GlobalVariables.h"
 #include "decisions/DecisionFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "FuzzSupport.h"
-#include "app/Failure.h"
-#include "app/NumberText.h"
+#include "base/Failure.h"
+#include "base/NumberText.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     EnsureCoreApplication();

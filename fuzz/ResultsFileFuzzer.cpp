@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "FuzzSupport.h"
-#include "app/Failure.h"
-#include "app/GlobalVariables.h"
 #include "app/PrintAtOnceDialogs.h"
+#include "base/Failure.h"
+#include "base/GlobalVariables.h"
 #include "printing/MemoryDestination.h"
 #include "reports/DecisionRecap.h"
 #include "reports/PeriodReport.h"

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "FuzzSupport.h"
-#include "app/GlobalVariables.h"
+#include "base/GlobalVariables.h"
 #include "decisions/ValidateCorpDecisions.h"
 #include "decisions/ValidateSbuDecisions.h"
 

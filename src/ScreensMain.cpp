@@ -3,14 +3,14 @@
 #include <cstring>
 #include <memory>
 
-#include "app/GlobalVariables.h"
-#include "app/ui/AppContext.h"
-#include "app/ui/Appearance.h"
 #include "app/ui/CommandLine.h"
 #include "app/ui/FirstPaintExit.h"
-#include "app/ui/QtDialogs.h"
 #include "app/ui/ScreenRegistry.h"
-#include "app/ui/Screens.h"
+#include "base/GlobalVariables.h"
+#include "base/ui/AppContext.h"
+#include "base/ui/Appearance.h"
+#include "base/ui/QtDialogs.h"
+#include "base/ui/Screens.h"
 #include "printing/ui/SystemPrinterDestination.h"
 
 int main(int argc, char** argv) {

@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
-#include "app/ErrorMessages.h"
-#include "app/Failure.h"
 #include "app/RecapCommand.h"
 #include "app/ReportCommand.h"
-#include "app/SessionState.h"
+#include "base/ErrorMessages.h"
+#include "base/Failure.h"
+#include "base/SessionState.h"
 #include "printing/TextFileDestination.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Dialogs.h"
+#include "base/Dialogs.h"
 
 // The dialogs of a run without a user: the print prompt is answered Yes, so
 // the font and printer dialogs never come up; every other box is acknowledged.

@@ -3,9 +3,9 @@
 #include <memory>
 #include <optional>
 
-#include "app/Failure.h"
-#include "app/GlobalVariables.h"
-#include "app/TeamFiles.h"
+#include "base/Failure.h"
+#include "base/GlobalVariables.h"
+#include "base/TeamFiles.h"
 #include "decisions/DecisionFile.h"
 #include "printing/PrintDestination.h"
 #include "reports/DecisionRecap.h"

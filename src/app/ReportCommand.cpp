@@ -3,10 +3,10 @@
 #include <memory>
 #include <optional>
 
-#include "app/Failure.h"
-#include "app/GlobalVariables.h"
 #include "app/PrintAtOnceDialogs.h"
-#include "app/TeamFiles.h"
+#include "base/Failure.h"
+#include "base/GlobalVariables.h"
+#include "base/TeamFiles.h"
 #include "decisions/DecisionFile.h"
 #include "printing/PrintDestination.h"
 #include "reports/PeriodReport.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "decisions/Windows1252.h"
+#include "base/Windows1252.h"
 
 bool IsCompanyNameText(const QString& text) {
     const bool refused = std::any_of(text.begin(), text.end(), [](QChar c) {

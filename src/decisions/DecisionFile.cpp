@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
-#include "app/GlobalVariables.h"
-#include "app/NumberText.h"
-#include "app/TeamFiles.h"
-#include "decisions/ItemReader.h"
-#include "decisions/Windows1252.h"
+#include "base/GlobalVariables.h"
+#include "base/ItemReader.h"
+#include "base/NumberText.h"
+#include "base/TeamFiles.h"
+#include "base/Windows1252.h"
 
 namespace {
 

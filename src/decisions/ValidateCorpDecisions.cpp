@@ -4,8 +4,8 @@
 #include <cmath>
 #include <iterator>
 
-#include "app/ErrorMessages.h"
-#include "app/NumberText.h"
+#include "base/ErrorMessages.h"
+#include "base/NumberText.h"
 #include "decisions/IncidentMaxima.h"
 #include "decisions/WholeValues.h"
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/Dialogs.h"
-#include "decisions/DecisionRecord.h"
+#include "base/DecisionRecord.h"
+#include "base/Dialogs.h"
 
 // The texts of the corporate decision boxes by record index 1..14 (0 unused).
 using CorpBoxes = std::array<QString, Corp::Count + 1>;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/NumberText.h"
+#include "base/NumberText.h"
 #include "decisions/WholeValues.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/BoundedArray.h"
-#include "app/Dialogs.h"
-#include "decisions/DecisionRecord.h"
+#include "base/BoundedArray.h"
+#include "base/DecisionRecord.h"
+#include "base/Dialogs.h"
 
 // The texts of the SBU grid: (decision k = 1..14, SBU s = 1..4); index 0 unused.
 using SbuBoxes = BoundedArray<QString, Sbu::Count - 1, Sbu::ScreenSlots>;

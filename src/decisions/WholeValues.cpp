@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "app/NumberText.h"
+#include "base/NumberText.h"
 
 double RoundedValue(const QString& text) {
     // nearbyint rounds halves to even in the default rounding mode.

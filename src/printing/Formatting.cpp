@@ -9,7 +9,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "app/NumberText.h"
+#include "base/NumberText.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/Dialogs.h"
+#include "base/Dialogs.h"
 #include "printing/PageDevice.h"
 
 // Where a printout goes once its dialogs are answered: the system printer,

@@ -1,7 +1,7 @@
 #include "printing/ReportPrintStart.h"
 
-#include "app/Failure.h"
-#include "app/NumberText.h"
+#include "base/Failure.h"
+#include "base/NumberText.h"
 #include "printing/ReportPrinter.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/Dialogs.h"
+#include "base/Dialogs.h"
 
 class ReportPrinter;
 

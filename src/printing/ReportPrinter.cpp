@@ -1,6 +1,6 @@
 #include "printing/ReportPrinter.h"
 
-#include "app/NumberText.h"
+#include "base/NumberText.h"
 
 ReportPrinter::ReportPrinter(PageDevice& device) : device_(device) {}
 

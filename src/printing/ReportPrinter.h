@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "base/Value.h"
 #include "printing/PageDevice.h"
-#include "results/Value.h"
 
 // Print-statement items besides texts and numbers.
 struct Tab {

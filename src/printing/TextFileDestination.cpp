@@ -9,7 +9,7 @@
 
 #include <cerrno>
 
-#include "app/SystemErrors.h"
+#include "base/SystemErrors.h"
 #include "printing/TextPageDevice.h"
 
 namespace {

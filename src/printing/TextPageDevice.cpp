@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-#include "app/SystemErrors.h"
+#include "base/SystemErrors.h"
 
 namespace {
 

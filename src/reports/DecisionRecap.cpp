@@ -1,6 +1,6 @@
 #include "reports/DecisionRecap.h"
 
-#include "app/GlobalVariables.h"
+#include "base/GlobalVariables.h"
 #include "printing/Formatting.h"
 #include "printing/PrintDestination.h"
 #include "printing/ReportPrinter.h"

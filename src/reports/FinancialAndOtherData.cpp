@@ -1,4 +1,4 @@
-#include "app/GlobalVariables.h"
+#include "base/GlobalVariables.h"
 #include "printing/Formatting.h"
 #include "printing/ReportPrinter.h"
 #include "reports/ReportSections.h"

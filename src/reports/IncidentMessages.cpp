@@ -9,7 +9,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "app/NumberText.h"
+#include "base/NumberText.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "app/GlobalVariables.h"
+#include "base/GlobalVariables.h"
 #include "printing/Formatting.h"
 #include "printing/ReportPrinter.h"
 #include "reports/ReportTexts.h"

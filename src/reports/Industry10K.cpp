@@ -3,8 +3,8 @@
 #include <cmath>
 #include <functional>
 
-#include "app/GlobalVariables.h"
-#include "app/NumberText.h"
+#include "base/GlobalVariables.h"
+#include "base/NumberText.h"
 #include "printing/Formatting.h"
 #include "printing/ReportPrinter.h"
 #include "reports/MarketResearch.h"

@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "app/GlobalVariables.h"
-#include "app/NumberText.h"
+#include "base/GlobalVariables.h"
+#include "base/NumberText.h"
 #include "printing/Formatting.h"
 #include "printing/ReportPrinter.h"
 #include "reports/IncidentMessages.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/SessionState.h"
+#include "base/SessionState.h"
 
 namespace {
 

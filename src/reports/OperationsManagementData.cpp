@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "app/GlobalVariables.h"
-#include "app/NumberText.h"
+#include "base/GlobalVariables.h"
+#include "base/NumberText.h"
 #include "printing/Formatting.h"
 #include "printing/ReportPrinter.h"
 

@@ -1,6 +1,6 @@
 #include "reports/ReportSections.h"
 
-#include "app/GlobalVariables.h"
+#include "base/GlobalVariables.h"
 #include "printing/ReportPrinter.h"
 
 void PrintPageOneHeading(ReportPrinter& p, const GlobalVariables& g, std::int16_t company) {

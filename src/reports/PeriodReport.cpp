@@ -1,8 +1,8 @@
 #include "reports/PeriodReport.h"
 
-#include "app/Failure.h"
-#include "app/GlobalVariables.h"
-#include "app/ReportErrorHandler.h"
+#include "base/Failure.h"
+#include "base/GlobalVariables.h"
+#include "base/ReportErrorHandler.h"
 #include "printing/PrintDestination.h"
 #include "printing/ReportPrintStart.h"
 #include "printing/ReportPrinter.h"

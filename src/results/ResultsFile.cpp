@@ -2,10 +2,10 @@
 
 #include <QDir>
 
-#include "app/Failure.h"
-#include "app/GlobalVariables.h"
-#include "app/TeamFiles.h"
-#include "decisions/ItemReader.h"
+#include "base/Failure.h"
+#include "base/GlobalVariables.h"
+#include "base/ItemReader.h"
+#include "base/TeamFiles.h"
 
 namespace {
 

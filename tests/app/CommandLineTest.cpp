@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/CommandLine.h"
-#include "app/Failure.h"
+#include "base/Failure.h"
 #include "printing/PrintDestination.h"
 
 namespace {

@@ -7,8 +7,8 @@
 
 #include <memory>
 
-#include "app/Failure.h"
-#include "app/GlobalVariables.h"
+#include "base/Failure.h"
+#include "base/GlobalVariables.h"
 #include "decisions/DecisionFile.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/NumberText.h"
+#include "base/NumberText.h"
 #include "decisions/IncidentMaxima.h"
 #include "decisions/ValidateCorpDecisions.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/NumberText.h"
+#include "base/NumberText.h"
 #include "decisions/ValidateSbuDecisions.h"
 
 namespace {

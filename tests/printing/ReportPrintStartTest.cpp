@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "app/Failure.h"
+#include "base/Failure.h"
 #include "printing/ReportPrintStart.h"
 #include "printing/ReportPrinter.h"
 #include "support/FakeDialogs.h"

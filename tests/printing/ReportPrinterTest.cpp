@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "app/Failure.h"
+#include "base/Failure.h"
 #include "printing/Formatting.h"
 #include "printing/ReportPrinter.h"
 #include "printing/TextPageDevice.h"

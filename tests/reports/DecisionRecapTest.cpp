@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/GlobalVariables.h"
+#include "base/GlobalVariables.h"
 #include "printing/ReportPrinter.h"
 #include "reports/DecisionRecap.h"
 #include "support/PrintedLines.h"

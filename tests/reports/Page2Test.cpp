@@ -9,8 +9,8 @@
 #include <ostream>
 #include <vector>
 
-#include "app/Failure.h"
-#include "app/GlobalVariables.h"
+#include "base/Failure.h"
+#include "base/GlobalVariables.h"
 #include "printing/PageDevice.h"
 #include "printing/ReportPrinter.h"
 #include "printing/TextFileDestination.h"

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "app/GlobalVariables.h"
+#include "base/GlobalVariables.h"
 #include "printing/ReportPrinter.h"
 #include "reports/ReportSections.h"
 #include "support/PrintedLines.h"

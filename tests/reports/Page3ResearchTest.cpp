@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/GlobalVariables.h"
+#include "base/GlobalVariables.h"
 #include "printing/ReportPrinter.h"
 #include "reports/ReportSections.h"
 #include "support/PrintedLines.h"

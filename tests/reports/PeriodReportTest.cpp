@@ -7,10 +7,10 @@
 
 #include <memory>
 
-#include "app/ErrorMessages.h"
-#include "app/Failure.h"
-#include "app/GlobalVariables.h"
-#include "app/Navigator.h"
+#include "base/ErrorMessages.h"
+#include "base/Failure.h"
+#include "base/GlobalVariables.h"
+#include "base/Navigator.h"
 #include "printing/PrintDestination.h"
 #include "printing/TextPageDevice.h"
 #include "reports/PeriodReport.h"

@@ -7,8 +7,8 @@
 #include <functional>
 #include <memory>
 
-#include "app/Failure.h"
-#include "app/GlobalVariables.h"
+#include "base/Failure.h"
+#include "base/GlobalVariables.h"
 #include "results/ResultsFile.h"
 #include "support/ResultsFileWriter.h"
 

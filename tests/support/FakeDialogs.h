@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/Dialogs.h"
+#include "base/Dialogs.h"
 
 // Answers every dialog from a script and records what was shown, in order.
 // A dialog with no scripted answer fails the test and gets the default answer

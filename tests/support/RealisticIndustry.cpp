@@ -1,6 +1,6 @@
 #include "support/RealisticIndustry.h"
 
-#include "app/GlobalVariables.h"
+#include "base/GlobalVariables.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/GlobalVariables.h"
-#include "app/NumberText.h"
-#include "decisions/Windows1252.h"
+#include "base/GlobalVariables.h"
+#include "base/NumberText.h"
+#include "base/Windows1252.h"
 
 namespace {
 

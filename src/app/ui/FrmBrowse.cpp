@@ -13,15 +13,15 @@
 #include <cerrno>
 #include <map>
 
-#include "app/Dialogs.h"
-#include "app/Failure.h"
-#include "app/GlobalVariables.h"
-#include "app/SystemErrors.h"
-#include "app/ui/AppContext.h"
 #include "app/ui/FolderPath.h"
-#include "app/ui/ScreenColours.h"
-#include "app/ui/ScreenLayout.h"
-#include "app/ui/Screens.h"
+#include "base/Dialogs.h"
+#include "base/Failure.h"
+#include "base/GlobalVariables.h"
+#include "base/SystemErrors.h"
+#include "base/ui/AppContext.h"
+#include "base/ui/ScreenColours.h"
+#include "base/ui/ScreenLayout.h"
+#include "base/ui/Screens.h"
 
 namespace {
 

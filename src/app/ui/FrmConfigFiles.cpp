@@ -12,16 +12,16 @@
 
 #include <cerrno>
 
-#include "app/Dialogs.h"
-#include "app/ErrorMessages.h"
-#include "app/Failure.h"
-#include "app/GlobalVariables.h"
-#include "app/ReportErrorHandler.h"
-#include "app/SystemErrors.h"
-#include "app/ui/AppContext.h"
-#include "app/ui/ScreenColours.h"
-#include "app/ui/ScreenLayout.h"
-#include "app/ui/Screens.h"
+#include "base/Dialogs.h"
+#include "base/ErrorMessages.h"
+#include "base/Failure.h"
+#include "base/GlobalVariables.h"
+#include "base/ReportErrorHandler.h"
+#include "base/SystemErrors.h"
+#include "base/ui/AppContext.h"
+#include "base/ui/ScreenColours.h"
+#include "base/ui/ScreenLayout.h"
+#include "base/ui/Screens.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ui/ScreenWindow.h"
+#include "base/ui/ScreenWindow.h"
 
 class QComboBox;
 struct AppContext;

@@ -2,10 +2,10 @@
 
 #include <QPushButton>
 
-#include "app/ui/AppContext.h"
-#include "app/ui/ScreenColours.h"
-#include "app/ui/ScreenLayout.h"
-#include "app/ui/Screens.h"
+#include "base/ui/AppContext.h"
+#include "base/ui/ScreenColours.h"
+#include "base/ui/ScreenLayout.h"
+#include "base/ui/Screens.h"
 
 FrmTitle::FrmTitle(AppContext& context)
     : ScreenWindow({QStringLiteral("frmTitle"), QStringLiteral("Bravantelle Simulation"), 4848,

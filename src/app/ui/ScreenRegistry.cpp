@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "app/ui/AppContext.h"
 #include "app/ui/FrmBrowse.h"
 #include "app/ui/FrmConfigFiles.h"
 #include "app/ui/FrmMain.h"
 #include "app/ui/FrmTitle.h"
-#include "app/ui/Screens.h"
+#include "base/ui/AppContext.h"
+#include "base/ui/Screens.h"
 #include "decisions/ui/FrmDecision1.h"
 #include "decisions/ui/FrmDecision2.h"
 

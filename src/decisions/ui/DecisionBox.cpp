@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/ui/ScreenLayout.h"
+#include "base/ui/ScreenLayout.h"
 #include "decisions/ui/TypedTextValidator.h"
 
 void SelectTextLengthFromStart(QLineEdit& box, int start) {

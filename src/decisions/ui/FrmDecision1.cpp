@@ -7,13 +7,13 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-#include "app/Dialogs.h"
-#include "app/GlobalVariables.h"
-#include "app/NumberText.h"
-#include "app/ui/AppContext.h"
-#include "app/ui/ScreenColours.h"
-#include "app/ui/ScreenLayout.h"
-#include "app/ui/Screens.h"
+#include "base/Dialogs.h"
+#include "base/GlobalVariables.h"
+#include "base/NumberText.h"
+#include "base/ui/AppContext.h"
+#include "base/ui/ScreenColours.h"
+#include "base/ui/ScreenLayout.h"
+#include "base/ui/Screens.h"
 #include "decisions/CompanyName.h"
 #include "decisions/DecisionFile.h"
 #include "decisions/IncidentMaxima.h"

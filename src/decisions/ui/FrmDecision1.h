@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "app/ui/ScreenWindow.h"
-#include "decisions/DecisionRecord.h"
+#include "base/DecisionRecord.h"
+#include "base/ui/ScreenWindow.h"
 
 class DecisionBox;
 class QComboBox;

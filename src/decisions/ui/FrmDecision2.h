@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "app/BoundedArray.h"
-#include "app/ui/ScreenWindow.h"
-#include "decisions/DecisionRecord.h"
+#include "base/BoundedArray.h"
+#include "base/DecisionRecord.h"
+#include "base/ui/ScreenWindow.h"
 
 class DecisionBox;
 class QLineEdit;

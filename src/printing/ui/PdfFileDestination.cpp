@@ -8,8 +8,8 @@
 
 #include <cerrno>
 
-#include "app/Dialogs.h"
-#include "app/SystemErrors.h"
+#include "base/Dialogs.h"
+#include "base/SystemErrors.h"
 #include "printing/ui/PaintedPageDevice.h"
 
 namespace {

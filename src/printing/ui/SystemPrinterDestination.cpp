@@ -3,7 +3,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include "app/Dialogs.h"
+#include "base/Dialogs.h"
 #include "printing/ui/CupsRequestStatus.h"
 #include "printing/ui/PaintedPageDevice.h"
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/SessionState.h"
+#include "base/SessionState.h"
 #include "decisions/DecisionFile.h"
 #include "support/ui/ScreenFixture.h"
 

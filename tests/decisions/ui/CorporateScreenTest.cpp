@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ui/ScreenWindow.h"
+#include "base/ui/ScreenWindow.h"
 #include "decisions/ui/DecisionScreenFixture.h"
 
 namespace {

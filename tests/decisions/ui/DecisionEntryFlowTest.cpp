@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/NumberText.h"
+#include "base/NumberText.h"
 #include "decisions/ui/DecisionScreenFixture.h"
 #include "support/MountedFolder.h"
 

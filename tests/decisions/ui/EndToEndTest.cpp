@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/GlobalVariables.h"
+#include "base/GlobalVariables.h"
 #include "decisions/ui/DecisionScreenFixture.h"
 #include "support/RealisticIndustry.h"
 #include "support/ResultsFileWriter.h"

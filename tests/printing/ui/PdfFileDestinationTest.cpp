@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 
 #include "SampleDecisions.h"
-#include "app/Failure.h"
+#include "base/Failure.h"
 #include "printing/ReportPrinter.h"
 #include "printing/TextFileDestination.h"
 #include "printing/ui/PdfFileDestination.h"

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "SampleDecisions.h"
-#include "app/Failure.h"
+#include "base/Failure.h"
 #include "printing/ReportPrinter.h"
 #include "printing/TextFileDestination.h"
 #include "printing/ui/SystemPrinterDestination.h"

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "app/ErrorMessages.h"
+#include "base/ErrorMessages.h"
 #include "support/ResultsFileWriter.h"
 #include "support/ui/ScreenFixture.h"
 

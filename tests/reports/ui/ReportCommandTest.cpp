@@ -7,9 +7,9 @@
 
 #include <memory>
 
-#include "app/ErrorMessages.h"
-#include "app/GlobalVariables.h"
 #include "app/ui/CommandLine.h"
+#include "base/ErrorMessages.h"
+#include "base/GlobalVariables.h"
 #include "decisions/DecisionFile.h"
 #include "support/ResultsFileWriter.h"
 

@@ -7,9 +7,9 @@
 #include <memory>
 #include <optional>
 
-#include "app/GlobalVariables.h"
-#include "app/Navigator.h"
 #include "app/ui/CommandLine.h"
+#include "base/GlobalVariables.h"
+#include "base/Navigator.h"
 #include "decisions/DecisionFile.h"
 #include "printing/TextFileDestination.h"
 #include "printing/ui/SystemPrinterDestination.h"

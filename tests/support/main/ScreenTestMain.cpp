@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ui/Appearance.h"
+#include "base/ui/Appearance.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -10,9 +10,9 @@
 
 #include <memory>
 
-#include "app/GlobalVariables.h"
-#include "app/ui/AppContext.h"
-#include "app/ui/Screens.h"
+#include "base/GlobalVariables.h"
+#include "base/ui/AppContext.h"
+#include "base/ui/Screens.h"
 #include "printing/PrintDestination.h"
 #include "support/FakeDialogs.h"
 

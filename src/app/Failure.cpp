@@ -1,9 +1,0 @@
-#include "app/Failure.h"
-
-void RaiseOverflow() {
-    throw Failure(FailureNumber::Overflow, QStringLiteral("Overflow"));
-}
-
-void RaiseSubscriptOutOfRange() {
-    throw Failure(FailureNumber::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
-}

@@ -1,0 +1,15 @@
+#include "base/ReportErrorHandler.h"
+
+#include "base/Dialogs.h"
+#include "base/ErrorMessages.h"
+#include "base/Failure.h"
+#include "base/Navigator.h"
+
+void ReportErrorHandler(Dialogs& dialogs, Navigator& navigator, std::int16_t number,
+                        const QString& description) {
+    dialogs.ShowMessage(ErrorMessageFor(number, description));
+    if (number == FailureNumber::FileNotFound) {
+        navigator.HideMainMenu();
+        navigator.ShowConfigFiles();
+    }
+}

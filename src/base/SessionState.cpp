@@ -1,0 +1,26 @@
+#include "base/SessionState.h"
+
+namespace {
+
+QString TeamFileName(const SessionState& session, const char* prefix, std::int16_t company) {
+    return session.FileLocation + QLatin1String(prefix) + QString::number(company) +
+           QLatin1Char('.') + session.Industry + QString::number(session.Period);
+}
+
+}  // namespace
+
+QString DecisionFile(const SessionState& session) {
+    return DecisionFile(session, session.CompanyNo);
+}
+
+QString DecisionFile(const SessionState& session, std::int16_t company) {
+    return TeamFileName(session, "Team", company);
+}
+
+QString ResultsFile(const SessionState& session) {
+    return TeamFileName(session, "Data", session.CompanyNo);
+}
+
+bool IsIndustryLetter(const QString& text) {
+    return text.size() == 1 && text[0] >= QLatin1Char('A') && text[0] <= QLatin1Char('Z');
+}

@@ -1,0 +1,36 @@
+#include "base/ui/FixedLocations.h"
+
+#include <QDir>
+#include <QStorageInfo>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+
+QString WithSeparator(const QString& path) {
+    return path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
+}
+
+// Desktops mount USB sticks and other removable media below these folders.
+QString RemovableFolder() {
+    QStringList mounted;
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+        const QString root = volume.rootPath();
+        if (root.startsWith(QStringLiteral("/media/")) ||
+            root.startsWith(QStringLiteral("/run/media/"))) {
+            mounted.append(root);
+        }
+    }
+    if (!mounted.isEmpty()) {
+        return WithSeparator(*std::min_element(mounted.begin(), mounted.end()));
+    }
+    return QStringLiteral("/media/") + QDir::home().dirName() + QLatin1Char('/');
+}
+
+}  // namespace
+
+FixedLocations SystemFixedLocations() {
+    return FixedLocations{WithSeparator(QDir::homePath()) + QStringLiteral("BravStudentHistory/"),
+                          RemovableFolder(), QStringLiteral("/mnt/")};
+}

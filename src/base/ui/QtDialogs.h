@@ -1,0 +1,11 @@
+#pragma once
+
+#include "base/Dialogs.h"
+
+// Qt's message box, font dialog and printer dialog, over the active screen.
+class QtDialogs : public Dialogs {
+public:
+    MessageAnswer ShowMessage(const MessageBox& box) override;
+    FontChoice ShowFontDialog(const QString& name, double size) override;
+    bool ShowPrinterDialog(PrinterSetup& setup) override;
+};

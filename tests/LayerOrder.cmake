@@ -1,0 +1,63 @@
+# cmake -DSOURCE_DIR=src -DLAYERS="base|decisions,results|printing|reports|app" -P LayerOrder.cmake
+#
+# Fails on an include that goes up the layers: a folder may include its own
+# files and those of lower layers; folders of one layer do not include each
+# other; a core file never includes a ui/ file. The programs' own sources at
+# the top of SOURCE_DIR may include anything, the Qt-Core-only program no ui/.
+cmake_minimum_required(VERSION 3.25)
+
+string(REPLACE "|" ";" layers "${LAYERS}")
+set(rank 0)
+set(folders)
+foreach(layer IN LISTS layers)
+    string(REPLACE "," ";" members "${layer}")
+    foreach(folder IN LISTS members)
+        set(rank_${folder} ${rank})
+        list(APPEND folders ${folder})
+    endforeach()
+    math(EXPR rank "${rank} + 1")
+endforeach()
+
+set(violations)
+file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp")
+foreach(source IN LISTS sources)
+    string(REGEX MATCH "^([^/]+)/(ui/)?" where "${source}")
+    set(folder "${CMAKE_MATCH_1}")
+    set(in_ui "${CMAKE_MATCH_2}")
+    if(where STREQUAL "")
+        # main.cpp runs without Qt Gui.
+        set(folder "")
+        if(source STREQUAL "main.cpp")
+            set(in_ui "")
+        else()
+            set(in_ui "ui/")
+        endif()
+    elseif(NOT folder IN_LIST folders)
+        list(APPEND violations "${source}: the folder ${folder} has no layer")
+        continue()
+    endif()
+    file(STRINGS "${SOURCE_DIR}/${source}" includes REGEX "^#include \"")
+    foreach(line IN LISTS includes)
+        string(REGEX MATCH "^#include \"([^/\"]+)/(ui/)?" target "${line}")
+        set(to "${CMAKE_MATCH_1}")
+        set(to_ui "${CMAKE_MATCH_2}")
+        if(target STREQUAL "")
+            continue()
+        endif()
+        if(NOT to IN_LIST folders)
+            list(APPEND violations "${source}: ${line} names no layer's folder")
+        elseif(to_ui AND NOT in_ui)
+            list(APPEND violations "${source}: ${line} is a ui/ file included by a core one")
+        elseif(NOT folder STREQUAL "" AND NOT to STREQUAL folder
+               AND NOT rank_${to} LESS rank_${folder})
+            list(APPEND violations "${source}: ${line} is not below ${folder}")
+        endif()
+    endforeach()
+endforeach()
+
+if(violations)
+    list(JOIN violations "\n  " text)
+    message(FATAL_ERROR "Includes against the layer order:\n  ${text}")
+endif()
+list(LENGTH sources count)
+message(STATUS "${count} sources keep the layer order")

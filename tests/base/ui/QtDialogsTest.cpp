@@ -1,0 +1,118 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "base/ui/QtDialogs.h"
+#include "support/ui/OffscreenNotes.h"
+
+namespace {
+
+// Runs act on the modal dialog once it is up, from inside its event loop.
+void WhenModal(std::function<void(QWidget&)> act) {
+    SilenceOffscreenPlatformNotes();
+    QTimer::singleShot(0, [act = std::move(act)] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        act(*dialog);
+    });
+}
+
+QAbstractButton* ButtonOf(QWidget& dialog, QMessageBox::StandardButton which) {
+    auto* box = qobject_cast<QMessageBox*>(&dialog);
+    return box ? box->button(which) : nullptr;
+}
+
+TEST(QtDialogs, EscDoesNotAnswerAYesNoBox) {
+    QtDialogs dialogs;
+    bool stillOpenAfterEsc = false;
+    QString shownText;
+    QString shownTitle;
+    QMessageBox::Icon shownIcon = QMessageBox::NoIcon;
+    WhenModal([&](QWidget& dialog) {
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        stillOpenAfterEsc = dialog.isVisible();
+        auto& box = static_cast<QMessageBox&>(dialog);
+        shownText = box.text();
+        shownTitle = box.windowTitle();
+        shownIcon = box.icon();
+        ButtonOf(dialog, QMessageBox::No)->click();
+    });
+    const MessageAnswer answer =
+        dialogs.ShowMessage({QStringLiteral("File: \r\nContinue ?"), QStringLiteral("ERROR"),
+                             MessageIcon::Error, MessageButtons::YesNo});
+    EXPECT_EQ(answer, MessageAnswer::No);
+    EXPECT_TRUE(stillOpenAfterEsc);
+    EXPECT_EQ(shownText, QStringLiteral("File: \nContinue ?"));
+    EXPECT_EQ(shownTitle, QStringLiteral("ERROR"));
+    EXPECT_EQ(shownIcon, QMessageBox::Critical);
+}
+
+TEST(QtDialogs, AnOkBoxClosesWithEscAndTakesTheProgramTitleWhenItHasNone) {
+    QtDialogs dialogs;
+    QString shownTitle;
+    QMessageBox::Icon shownIcon = QMessageBox::Critical;
+    WhenModal([&](QWidget& dialog) {
+        shownTitle = dialog.windowTitle();
+        shownIcon = static_cast<QMessageBox&>(dialog).icon();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    EXPECT_EQ(dialogs.ShowMessage({QStringLiteral("Printing aborted"), QString(), MessageIcon::None,
+                                   MessageButtons::Ok}),
+              MessageAnswer::Ok);
+    EXPECT_EQ(shownTitle, QStringLiteral("Brav4Student"));
+    EXPECT_EQ(shownIcon, QMessageBox::NoIcon);
+}
+
+// Cancelled, or accepted as it was preset, the font dialog gives the preset
+// name and size, even when the named font is shown by its stand-in.
+class FontDialogClosed : public testing::TestWithParam<bool> {};
+
+TEST_P(FontDialogClosed, GivesThePreset) {
+    const bool accept = GetParam();
+    QtDialogs dialogs;
+    WhenModal([accept](QWidget& dialog) {
+        auto& fontDialog = static_cast<QFontDialog&>(dialog);
+        accept ? fontDialog.accept() : fontDialog.reject();
+    });
+    const FontChoice choice = dialogs.ShowFontDialog(QStringLiteral("Courier New"), 10);
+    EXPECT_EQ(choice.name, QStringLiteral("Courier New"));
+    EXPECT_DOUBLE_EQ(choice.size, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Closing, FontDialogClosed, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "AcceptedUnchanged" : "Cancelled";
+                         });
+
+TEST(QtDialogs, FontDialogGivesTheChosenFont) {
+    QtDialogs dialogs;
+    WhenModal([](QWidget& dialog) {
+        auto& fontDialog = static_cast<QFontDialog&>(dialog);
+        QFont chosen(QStringLiteral("DejaVu Sans"));
+        chosen.setPointSizeF(12);
+        fontDialog.setCurrentFont(chosen);
+        fontDialog.accept();
+    });
+    const FontChoice choice = dialogs.ShowFontDialog(QStringLiteral("Courier New"), 10);
+    EXPECT_EQ(choice.name, QStringLiteral("DejaVu Sans"));
+    EXPECT_DOUBLE_EQ(choice.size, 12);
+}
+
+TEST(QtDialogs, CancelledPrinterDialogLeavesTheSetup) {
+    QtDialogs dialogs;
+    WhenModal([](QWidget& dialog) { static_cast<QDialog&>(dialog).reject(); });
+    PrinterSetup setup{QString(), 2};
+    EXPECT_FALSE(dialogs.ShowPrinterDialog(setup));
+    EXPECT_EQ(setup.copies, 2);
+    EXPECT_EQ(setup.printerName, QString());
+}
+
+}  // namespace
