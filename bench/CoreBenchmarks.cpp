@@ -47,7 +47,8 @@ void BM_ReadTwelveCompanyResults(benchmark::State& state) {
     auto globals = SessionOfCompanyThree();
     for (auto _ : state) {
         ReadFromMemory(*globals, bytes);
-        benchmark::DoNotOptimize(globals->Results.CompanyResults(1, kRealisticCompany));
+        benchmark::DoNotOptimize(
+            globals->Results.CompanyResults(CompanyItem::Cash, kRealisticCompany));
     }
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }

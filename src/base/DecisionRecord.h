@@ -3,13 +3,15 @@
 #include <QString>
 
 #include "base/BoundedArray.h"
+#include "base/RecordBounds.h"
 
 // The decisions of the industry's companies; this program fills only the
 // team's own company. Index 0 of every dimension is declared but never used.
 struct DecisionRecord {
-    BoundedArray<double, 17, 13> CorpDecisions;    // (decision 1..14, company)
-    BoundedArray<double, 16, 6, 13> SbuDecisions;  // (decision 1..15, slot 1..5, company)
-    BoundedArray<QString, 13> CompanyNames;        // (company)
+    BoundedArray<double, 17, kLastRecordCompany> CorpDecisions;  // (decision 1..14, company)
+    BoundedArray<double, 16, 6, kLastRecordCompany>
+        SbuDecisions;                                        // (decision 1..15, slot 1..5, company)
+    BoundedArray<QString, kLastRecordCompany> CompanyNames;  // (company)
 };
 
 namespace Corp {

@@ -2,8 +2,6 @@
 
 #include <QDir>
 
-#include <algorithm>
-
 #include "base/GlobalVariables.h"
 #include "base/ItemReader.h"
 #include "base/NumberText.h"
@@ -13,7 +11,6 @@
 namespace {
 
 constexpr int kPrintZoneWidth = 14;
-constexpr int kLastCompanySlot = 13;
 const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
 
 // Items separated by "," in a print statement: each starts at the next zone.
@@ -90,9 +87,8 @@ void ReadDecisionItems(GlobalVariables& globals, std::int16_t& company, QIODevic
 }
 
 void SetPeriodOneDefaults(GlobalVariables& globals) {
-    // A damaged results file may have left a count beyond the record's room.
-    const int last = std::min<int>(globals.Session.CompanyCount, kLastCompanySlot);
-    for (int c = 1; c <= last; ++c) {
+    const int companies = CompaniesInRecords(globals.Session);
+    for (int c = 1; c <= companies; ++c) {
         globals.Decisions.CorpDecisions(Corp::IncidentResponse, c) = 0;
         globals.Decisions.CorpDecisions(Corp::MarketResearchBudget, c) = 31;
     }

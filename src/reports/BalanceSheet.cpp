@@ -18,19 +18,22 @@ QString Grouped(double value) {
 void PrintBalanceSheet(ReportPrinter& p, const GlobalVariables& globals, std::int16_t company) {
     const SessionState& session = globals.Session;
     const ResultsRecord& results = globals.Results;
-    const double cash = results.CompanyResults(1, company);
-    const double accountsReceivable = results.CompanyResults(2, company);
-    const double shortTermInvestment = results.CompanyResults(46, company);
-    const double currentAssets = results.CompanyResults(5, company);
-    const double buildingsAndEquipment = results.SbuResults(11, Slot::CompanyTotal, company);
-    const double accumulatedDepreciation = results.SbuResults(10, Slot::CompanyTotal, company);
-    const double netFixedAssets = results.CompanyResults(8, company);
-    const double accountsPayable = results.CompanyResults(9, company);
-    const double loanBalance = results.CompanyResults(10, company);
-    const double bondBalance = results.CompanyResults(13, company);
-    const double totalLiabilities = results.CompanyResults(14, company);
-    const double commonStock = results.CompanyResults(15, company);
-    const double retainedEarnings = results.CompanyResults(19, company);
+    const auto cell = [&](CompanyItem item) { return results.CompanyResults(item, company); };
+    const double cash = cell(CompanyItem::Cash);
+    const double accountsReceivable = cell(CompanyItem::AccountsReceivable);
+    const double shortTermInvestment = cell(CompanyItem::ShortTermInvestmentBought);
+    const double currentAssets = cell(CompanyItem::CurrentAssets);
+    const double buildingsAndEquipment =
+        results.SbuResults(SbuItem::BuildingsAndEquipment, Slot::CompanyTotal, company);
+    const double accumulatedDepreciation =
+        results.SbuResults(SbuItem::AccumulatedDepreciation, Slot::CompanyTotal, company);
+    const double netFixedAssets = cell(CompanyItem::NetFixedAssets);
+    const double accountsPayable = cell(CompanyItem::AccountsPayable);
+    const double loanBalance = cell(CompanyItem::TotalLoanBalance);
+    const double bondBalance = cell(CompanyItem::TotalBondBalance);
+    const double totalLiabilities = cell(CompanyItem::TotalLiabilities);
+    const double commonStock = cell(CompanyItem::CommonStock);
+    const double retainedEarnings = cell(CompanyItem::RetainedEarnings);
 
     // The stored totals stand as they are; the correction row takes up whatever
     // keeps the two sides equal.

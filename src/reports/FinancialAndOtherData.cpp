@@ -1,6 +1,7 @@
 #include "base/GlobalVariables.h"
 #include "printing/Formatting.h"
 #include "printing/ReportPrinter.h"
+#include "reports/PerShareFigures.h"
 #include "reports/ReportSections.h"
 #include "reports/ReportTexts.h"
 
@@ -25,18 +26,12 @@ QString IndexText(const ResultsRecord& results, std::int16_t period, int region)
 
 void PrintFinancialAndOtherData(ReportPrinter& p, GlobalVariables& globals, std::int16_t company) {
     ResultsRecord& results = globals.Results;
-    // A company without a share count is taken to have 800,000 shares; the
-    // substitution stays in the record, so later pages and copies see it too.
-    double& sharesOutstanding = results.CompanyResults(18, company);
-    if (sharesOutstanding == 0) {
-        sharesOutstanding = 800000;
-    }
-    const double shares = sharesOutstanding;
+    const auto cell = [&](CompanyItem item) { return results.CompanyResults(item, company); };
+    const double shares = SharesOutstanding(results, company);
     const double earningsPerShare =
-        RoundHalfEven((results.CompanyResults(27, company) / shares) * 1000, 2);
+        RoundHalfEven((cell(CompanyItem::ProfitAfterTaxes) / shares) * 1000, 2);
     const double bookValuePerShare = RoundHalfEven(
-        ((results.CompanyResults(15, company) + results.CompanyResults(19, company)) * 1000) /
-            shares,
+        ((cell(CompanyItem::CommonStock) + cell(CompanyItem::RetainedEarnings)) * 1000) / shares,
         2);
     const std::int16_t period = globals.Session.Period;
 
@@ -45,16 +40,19 @@ void PrintFinancialAndOtherData(ReportPrinter& p, GlobalVariables& globals, std:
     p.Print();
     p.Print(Tab(24), "    *** FINANCIAL & OTHER DATA ***");
     p.Print(Tab(28), "Stock Price                ",
-            FormatPicture(results.CompanyResults(17, company), QStringLiteral("@@@")));
+            FormatPicture(cell(CompanyItem::StockPrice), QStringLiteral("@@@")));
     p.Print(Tab(28), "Shares Outstanding      ",
             FormatPicture(shares, QStringLiteral("###,###,###")));
     p.Print(Tab(28), "Earnings per share          ",
             FormatPicture(earningsPerShare, QStringLiteral("@@")));
     p.Print(Tab(28), "Book Value of Stock         ",
             FormatPicture(bookValuePerShare, QStringLiteral("@@@")));
-    p.Print(Tab(28), "Prime Rate                 ", RateText(results.Parameters(3)));
-    p.Print(Tab(28), "Loan Int. Rate This Period ", RateText(results.CompanyResults(24, company)));
-    p.Print(Tab(28), "Loan Int. Rate Next Period ", RateText(results.CompanyResults(65, company)));
+    p.Print(Tab(28), "Prime Rate                 ",
+            RateText(results.Parameters(Parameter::PrimeRate)));
+    p.Print(Tab(28), "Loan Int. Rate This Period ",
+            RateText(cell(CompanyItem::LoanInterestRateThisPeriod)));
+    p.Print(Tab(28), "Loan Int. Rate Next Period ",
+            RateText(cell(CompanyItem::LoanInterestRateNextPeriod)));
     p.Print(Tab(28), "Economic Indices this Period:");
     p.Print(Tab(32), "DOMESTIC (US)           ", IndexText(results, period, Region::Domestic));
     p.Print(Tab(32), "NAFTA                   ", IndexText(results, period, Region::Nafta));

@@ -65,24 +65,26 @@ void PrintIncomeStatement(ReportPrinter& p, const GlobalVariables& g, std::int16
     const std::int16_t n = company;
     const auto& results = g.Results;
     const auto& decisions = g.Decisions;
-    auto sbu = [&](int item, int s) { return results.SbuResults(item, s, n); };
+    auto sbu = [&](SbuItem item, int s) { return results.SbuResults(item, s, n); };
     auto decision = [&](int item, int s) { return decisions.SbuDecisions(item, s, n); };
-    auto companyCell = [&](int item) { return results.CompanyResults(item, n); };
+    auto companyCell = [&](CompanyItem item) { return results.CompanyResults(item, n); };
 
     p.Print(Spc(12), "*** CONSOLIDATED INCOME & EXPENSE STATEMENT (000's) ***");
     p.Print();
     p.Print("                            SBU #1     SBU #2     SBU #3     VENTURE #",
-            companyCell(48), "  TOTAL");
-    PrintRow(p, "    Sales in units       ", kUnitColumns, [&](int s) { return F11(sbu(1, s)); });
+            companyCell(CompanyItem::VentureHeld), "  TOTAL");
+    PrintRow(p, "    Sales in units       ", kUnitColumns,
+             [&](int s) { return F11(sbu(SbuItem::UnitSales, s)); });
     PrintRow(p, "    Price                ", kUnitColumns,
              [&](int s) { return F11(decision(Sbu::Price, s)); });
     p.Print();
     PrintRow(p, "    Sales (000 $)        ", kAllColumns, [&](int s) {
-        return FormatPicture(CurrencyText(sbu(2, s)), QStringLiteral("@@@@@@@@@@@"));
+        return FormatPicture(CurrencyText(sbu(SbuItem::Sales, s)), QStringLiteral("@@@@@@@@@@@"));
     });
-    PrintRow(p, "    Cost of Sales        ", kAllColumns, [&](int s) { return F11(sbu(3, s)); });
+    PrintRow(p, "    Cost of Sales        ", kAllColumns,
+             [&](int s) { return F11(sbu(SbuItem::CostOfSales, s)); });
     PrintRow(p, "            Gross Margin ", kAllColumns,
-             [&](int s) { return F11(sbu(2, s) - sbu(3, s)); });
+             [&](int s) { return F11(sbu(SbuItem::Sales, s) - sbu(SbuItem::CostOfSales, s)); });
     PrintRow(p, "    Marketing Expense    ", kAllColumns,
              [&](int s) { return F11(decision(Sbu::Marketing, s)); });
     PrintRow(p, "    Operations Technology", kAllColumns,
@@ -91,37 +93,49 @@ void PrintIncomeStatement(ReportPrinter& p, const GlobalVariables& g, std::int16
              [&](int s) { return F11(decision(Sbu::NewProductResearch, s)); });
     PrintRow(p, "    Quality Programs     ", kAllColumns,
              [&](int s) { return F11(decision(Sbu::QualityPrograms, s)); });
-    PrintRow(p, "    Human Resource Dev   ", kAllColumns, [&](int s) { return F11(sbu(18, s)); });
-    PrintRow(p, "    Salespsn/Service Reps", kAllColumns, [&](int s) { return F11(sbu(15, s)); });
-    PrintExchangeRow(p, "    1stExport Area Cur Exch", [&](int s) { return sbu(42, s); });
-    PrintExchangeRow(p, "    2ndExport Area Cur Exch", [&](int s) { return sbu(47, s); });
-    PrintRow(p, "    Depreciation         ", kAllColumns, [&](int s) { return F11(sbu(4, s)); });
-    PrintExportAreaRow(p, [&](int s) { return sbu(48, s); });
-    PrintRow(p, "    Overhead             ", kAllColumns, [&](int s) { return F11(sbu(20, s)); });
-    PrintRow(p, "             SBU Profits ", kAllColumns, [&](int s) { return F11(sbu(24, s)); });
+    PrintRow(p, "    Human Resource Dev   ", kAllColumns,
+             [&](int s) { return F11(sbu(SbuItem::HumanResourceDevelopment, s)); });
+    PrintRow(p, "    Salespsn/Service Reps", kAllColumns,
+             [&](int s) { return F11(sbu(SbuItem::SalesAndServiceExpense, s)); });
+    PrintExchangeRow(p, "    1stExport Area Cur Exch",
+                     [&](int s) { return sbu(SbuItem::CurrencyExchangeCost1, s); });
+    PrintExchangeRow(p, "    2ndExport Area Cur Exch",
+                     [&](int s) { return sbu(SbuItem::CurrencyExchangeCost2, s); });
+    PrintRow(p, "    Depreciation         ", kAllColumns,
+             [&](int s) { return F11(sbu(SbuItem::Depreciation, s)); });
+    PrintExportAreaRow(p, [&](int s) { return sbu(SbuItem::ExportAreaChangeCost, s); });
+    PrintRow(p, "    Overhead             ", kAllColumns,
+             [&](int s) { return F11(sbu(SbuItem::Overhead, s)); });
+    PrintRow(p, "             SBU Profits ", kAllColumns,
+             [&](int s) { return F11(sbu(SbuItem::Profits, s)); });
 
-    const double sbuProfits = sbu(24, Slot::CompanyTotal);
+    const double sbuProfits = sbu(SbuItem::Profits, Slot::CompanyTotal);
     const double marketResearch = decisions.CorpDecisions(Corp::MarketResearchBudget, n);
-    const double totalIncome = companyCell(30) + sbuProfits;
+    const double totalIncome = companyCell(CompanyItem::InterestIncome) + sbuProfits;
     const double profitOnOperations =
-        ((((sbuProfits - companyCell(22)) - companyCell(20)) + companyCell(30)) - companyCell(31)) -
+        ((((sbuProfits - companyCell(CompanyItem::LoanInterestExpense)) -
+           companyCell(CompanyItem::BondInterestExpense)) +
+          companyCell(CompanyItem::InterestIncome)) -
+         companyCell(CompanyItem::OtherExpenses)) -
         marketResearch;
-    p.Print("    Location of SBU#1 Plant       ", sbu(49, 1), Tab(48), "  Interest Income      ",
-            F10(companyCell(30)));
+    p.Print("    Location of SBU#1 Plant       ", sbu(SbuItem::PlantLocation, 1), Tab(48),
+            "  Interest Income      ", F10(companyCell(CompanyItem::InterestIncome)));
     p.Print(Tab(72), "    -----");
     p.Print(Tab(48), "  Total Income         ", F10(totalIncome));
-    p.Print(Spc(47), "  Loan Interest Expense", F10(companyCell(22)));
-    p.Print(Spc(47), "  Bond Interest Expense", F10(companyCell(20)));
+    p.Print(Spc(47), "  Loan Interest Expense", F10(companyCell(CompanyItem::LoanInterestExpense)));
+    p.Print(Spc(47), "  Bond Interest Expense", F10(companyCell(CompanyItem::BondInterestExpense)));
     p.Print(Spc(47), "  Market Research      ", F10(marketResearch));
-    p.Print(Spc(47), "  Other Expenses       ", F10(companyCell(31)));
+    p.Print(Spc(47), "  Other Expenses       ", F10(companyCell(CompanyItem::OtherExpenses)));
     p.Print(Tab(72), "    -----");
     p.Print(Tab(46), "    Profit on Operations ", F10(profitOnOperations));
-    p.Print(Tab(46), "    SBU Sale Profit/Loss ", F10(companyCell(38)));
-    p.Print(Tab(46), "    Profit Before Taxes  ", F10(companyCell(25)));
-    p.Print(Tab(46), "    Less Taxes           ", F10(companyCell(26)));
+    p.Print(Tab(46), "    SBU Sale Profit/Loss ",
+            F10(companyCell(CompanyItem::SbuSaleProfitOrLoss)));
+    p.Print(Tab(46), "    Profit Before Taxes  ", F10(companyCell(CompanyItem::ProfitBeforeTaxes)));
+    p.Print(Tab(46), "    Less Taxes           ", F10(companyCell(CompanyItem::Taxes)));
     p.Print("    BRAVANTELLE 4th Edition:", Tab(46), "    Net Profit After Tax ",
-            F10(companyCell(27)));
-    p.Print("    " + kProductSubtitle, Tab(46), "    Less Dividends Paid  ", F10(companyCell(28)));
-    p.Print(Tab(46), "    Profits Retained     ", F10(companyCell(29)));
+            F10(companyCell(CompanyItem::ProfitAfterTaxes)));
+    p.Print("    " + kProductSubtitle, Tab(46), "    Less Dividends Paid  ",
+            F10(companyCell(CompanyItem::DividendsPaid)));
+    p.Print(Tab(46), "    Profits Retained     ", F10(companyCell(CompanyItem::ProfitsRetained)));
     p.NewPage();
 }

@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "base/GlobalVariables.h"
 #include "base/NumberText.h"
 #include "printing/Formatting.h"
@@ -8,13 +6,6 @@
 #include "reports/ReportSections.h"
 
 namespace {
-
-// The record's room for companies: a damaged results file may hold a larger count.
-constexpr int kLastCompanySlot = 13;
-
-int LastCompany(const GlobalVariables& globals) {
-    return std::min<int>(globals.Session.CompanyCount, kLastCompanySlot);
-}
 
 // An export area number without its sign position: 0 gives "0", 3 gives "3".
 QString AreaText(double area) {
@@ -61,7 +52,7 @@ void PrintExportAreas(ReportPrinter& p, const GlobalVariables& g) {
     p.Print("    SBU#  Co#/Export Areas");
     for (int s = 1; s <= 3; ++s) {
         p.Print(Tab(5), SignedNumberText(s), ":    ", Continued);
-        for (int c = 1; c <= LastCompany(g); ++c) {
+        for (int c = 1; c <= CompaniesInRecords(g.Session); ++c) {
             p.Print(SignedNumberText(c), "/",
                     AreaText(g.Decisions.SbuDecisions(Sbu::ExportArea1, s, c)),
                     AreaText(g.Decisions.SbuDecisions(Sbu::ExportArea2, s, c)), Continued);
@@ -73,8 +64,8 @@ void PrintExportAreas(ReportPrinter& p, const GlobalVariables& g) {
 
 void PrintVentures(ReportPrinter& p, const GlobalVariables& g) {
     p.Print("    Ventures Owned (Co 1-", g.Session.CompanyCount, "):", Continued);
-    for (int c = 1; c <= LastCompany(g); ++c) {
-        p.Print(g.Results.CompanyResults(48, c), Continued);
+    for (int c = 1; c <= CompaniesInRecords(g.Session); ++c) {
+        p.Print(g.Results.CompanyResults(CompanyItem::VentureHeld, c), Continued);
     }
     p.Print();
     p.Print();
@@ -83,7 +74,7 @@ void PrintVentures(ReportPrinter& p, const GlobalVariables& g) {
 void PrintSbuSales(ReportPrinter& p, const GlobalVariables& g) {
     const auto& corp = g.Decisions.CorpDecisions;
     p.Print("    SBU SALES REPORT: (Seller/SBU #/Selling Price/Purchaser)");
-    for (int c = 1; c <= LastCompany(g); ++c) {
+    for (int c = 1; c <= CompaniesInRecords(g.Session); ++c) {
         if (corp(Corp::SellToCompany, c) != 0) {
             p.Print(Tab(24), FormatPicture(c, "@@"), Tab(31),
                     FormatPicture(corp(Corp::SbuBeingSold, c), "@@"), Tab(39),
@@ -97,7 +88,7 @@ void PrintSbuSales(ReportPrinter& p, const GlobalVariables& g) {
 void PrintSbusForSaleAndWanted(ReportPrinter& p, const GlobalVariables& g) {
     const auto& corp = g.Decisions.CorpDecisions;
     p.Print("    SBU'S FOR SALE: (Seller  SBU#)");
-    for (int c = 1; c <= LastCompany(g); ++c) {
+    for (int c = 1; c <= CompaniesInRecords(g.Session); ++c) {
         if (corp(Corp::SbuAdvertisedForSale, c) != 0) {
             p.Print(Spc(18), FormatPicture(c, "@@@@@@@"), Spc(5),
                     FormatPicture(corp(Corp::SbuAdvertisedForSale, c), "####"));
@@ -105,7 +96,7 @@ void PrintSbusForSaleAndWanted(ReportPrinter& p, const GlobalVariables& g) {
     }
     p.Print();
     p.Print("    SBU'S WANTED(Co/SBU#)", Continued);
-    for (int c = 1; c <= LastCompany(g); ++c) {
+    for (int c = 1; c <= CompaniesInRecords(g.Session); ++c) {
         if (corp(Corp::SbuTypeWanted, c) != 0) {
             p.Print(FormatPicture(c, "@@"), "/", FormatPicture(corp(Corp::SbuTypeWanted, c), "@@"),
                     Spc(2), Continued);

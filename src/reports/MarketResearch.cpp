@@ -1,14 +1,8 @@
 #include "reports/MarketResearch.h"
 
-#include <algorithm>
 #include <cmath>
 
-#include "base/SessionState.h"
-
 namespace {
-
-// The records declare companies 0..13.
-constexpr int kLastRecordCompany = 13;
 
 constexpr double kHighestWholeBudget = 31;
 
@@ -24,8 +18,4 @@ MarketResearchSelection SelectMarketResearch(double budget) {
     selection.IndustrySpendingAndAverages = (bits & 8) != 0 || budget >= 24;
     selection.EstimatedPrices = budget >= 16;
     return selection;
-}
-
-int ListedCompanyCount(const SessionState& session) {
-    return std::clamp(static_cast<int>(session.CompanyCount), 0, kLastRecordCompany);
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-struct SessionState;
-
 // The studies that a market research budget buys.
 struct MarketResearchSelection {
     bool EconomicForecast = false;
@@ -15,8 +13,3 @@ struct MarketResearchSelection {
 // 4 10-K, 8 spending, 16 prices); a budget with a fraction or above 31 buys
 // only the studies that a threshold selects.
 MarketResearchSelection SelectMarketResearch(double budget);
-
-// The companies 1..n that the industry studies list: CompanyCount, but never
-// past the last company that the records have room for, so that a count the
-// reader could not fill prints what is there instead of failing.
-int ListedCompanyCount(const SessionState& session);

@@ -79,7 +79,7 @@ void PrintSalesForceAndCapacity(ReportPrinter& p, const ResultsRecord& r) {
 }
 
 void PrintSpendingRow(ReportPrinter& p, const char* label,
-                      const BoundedArray<double, 13>& spending) {
+                      const decltype(ResultsRecord::IndustryMarketing)& spending) {
     p.Print(label, Continued);
     for (int t = 1; t <= kPrintedSbuTypes; ++t) {
         p.Print(FormatPicture(spending(t), "@@@@@@@"), Continued);
@@ -108,7 +108,7 @@ void PrintIndustrySpendingAndAverages(ReportPrinter& p, const ResultsRecord& r) 
 
 // Begins with a line end, which completes an open averages line.
 void PrintEstimatedPrices(ReportPrinter& p, const GlobalVariables& g) {
-    const int companies = ListedCompanyCount(g.Session);
+    const int companies = CompaniesInRecords(g.Session);
     p.Print();
     for (int s = 1; s <= kPricedSlots; ++s) {
         p.Print("    Est Prices SBU#", "#", s, ":", Continued);

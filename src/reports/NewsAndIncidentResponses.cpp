@@ -19,7 +19,7 @@ void PrintReminder(ReportPrinter& p, const char* text) {
 
 void PrintExportAreaReminder(ReportPrinter& p, const GlobalVariables& g, int company) {
     for (int s = 1; s <= Sbu::ScreenSlots; ++s) {
-        if (g.Results.SbuResults(43, s, company) !=
+        if (g.Results.SbuResults(SbuItem::ExportArea1OnRecord, s, company) !=
             g.Decisions.SbuDecisions(Sbu::ExportArea1, s, company)) {
             PrintReminder(p, kExportAreaReminder);
             return;
@@ -30,7 +30,8 @@ void PrintExportAreaReminder(ReportPrinter& p, const GlobalVariables& g, int com
 void PrintDividendReminder(ReportPrinter& p, const GlobalVariables& g, int company) {
     const auto& results = g.Results.CompanyResults;
     if (g.Decisions.CorpDecisions(Corp::Dividends, company) > 0 &&
-        results(27, company) < results(28, company)) {
+        results(CompanyItem::ProfitAfterTaxes, company) <
+            results(CompanyItem::DividendsPaid, company)) {
         PrintReminder(p, kDividendReminder);
     }
 }
@@ -38,18 +39,20 @@ void PrintDividendReminder(ReportPrinter& p, const GlobalVariables& g, int compa
 // A zero common stock or retained earnings counts as 1, and stays so in the record.
 void GuardEquity(GlobalVariables& g, int company) {
     auto& results = g.Results.CompanyResults;
-    if (results(15, company) == 0) {
-        results(15, company) = 1;
+    if (results(CompanyItem::CommonStock, company) == 0) {
+        results(CompanyItem::CommonStock, company) = 1;
     }
-    if (results(19, company) == 0) {
-        results(19, company) = 1;
+    if (results(CompanyItem::RetainedEarnings, company) == 0) {
+        results(CompanyItem::RetainedEarnings, company) = 1;
     }
 }
 
 void PrintDebtReminder(ReportPrinter& p, const GlobalVariables& g, int company) {
     const auto& results = g.Results.CompanyResults;
-    const double debt = results(10, company) + results(13, company);
-    const double equity = results(15, company) + results(19, company);
+    const double debt = results(CompanyItem::TotalLoanBalance, company) +
+                        results(CompanyItem::TotalBondBalance, company);
+    const double equity = results(CompanyItem::CommonStock, company) +
+                          results(CompanyItem::RetainedEarnings, company);
     // Stock and earnings that cancel out leave no equity: any debt is then beyond the limit.
     const bool beyondLimit = equity == 0 ? debt > 0 : debt / equity > 2;
     if (beyondLimit) {

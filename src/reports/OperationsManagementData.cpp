@@ -41,50 +41,68 @@ void PrintOperationsManagementData(ReportPrinter& p, const GlobalVariables& g,
     const std::int16_t n = company;
     const auto& results = g.Results;
     const auto& decisions = g.Decisions;
-    auto sbu = [&](int item, int s) { return results.SbuResults(item, s, n); };
+    auto sbu = [&](SbuItem item, int s) { return results.SbuResults(item, s, n); };
     auto decision = [&](int item, int s) { return decisions.SbuDecisions(item, s, n); };
 
     p.Print(Spc(22), "   *** OPERATIONS MANAGEMENT DATA ***");
     p.Print();
-    p.Print(Spc(26), " SBU #1     SBU #2     SBU #3     VEN #", results.CompanyResults(48, n));
-    PrintRow(p, "    Beginning Capacity   ", [&](int s) { return F10(sbu(5, s)); });
-    PrintRow(p, "    Plus Expansion & Purc",
-             [&](int s) { return F10(sbu(16, s) + decision(Sbu::Expansion, s)); });
-    PrintRow(p, "    Capacity This Period ",
-             [&](int s) { return F10((sbu(5, s) + sbu(16, s)) + decision(Sbu::Expansion, s)); });
-    PrintRow(p, "    Less Depreciation    ", [&](int s) { return F10(sbu(4, s)); });
-    PrintRow(p, "    Ending Capacity      ", [&](int s) { return F10(sbu(6, s)); });
+    p.Print(Spc(26), " SBU #1     SBU #2     SBU #3     VEN #",
+            results.CompanyResults(CompanyItem::VentureHeld, n));
+    PrintRow(p, "    Beginning Capacity   ",
+             [&](int s) { return F10(sbu(SbuItem::BeginningCapacity, s)); });
+    PrintRow(p, "    Plus Expansion & Purc", [&](int s) {
+        return F10(sbu(SbuItem::CapacityPurchased, s) + decision(Sbu::Expansion, s));
+    });
+    PrintRow(p, "    Capacity This Period ", [&](int s) {
+        return F10((sbu(SbuItem::BeginningCapacity, s) + sbu(SbuItem::CapacityPurchased, s)) +
+                   decision(Sbu::Expansion, s));
+    });
+    PrintRow(p, "    Less Depreciation    ",
+             [&](int s) { return F10(sbu(SbuItem::Depreciation, s)); });
+    PrintRow(p, "    Ending Capacity      ",
+             [&](int s) { return F10(sbu(SbuItem::EndingCapacity, s)); });
     p.Print();
-    PrintRow(p, "    Est of Lost Sales    ", [&](int s) { return F10(FloorWhole(sbu(7, s))); });
-    PrintRow(p, "    % Defective Goods     ",
-             [&](int s) { return Percent10(RoundHalfEven(sbu(41, s), 1)); });
+    PrintRow(p, "    Est of Lost Sales    ",
+             [&](int s) { return F10(FloorWhole(sbu(SbuItem::EstimatedLostSales, s))); });
+    PrintRow(p, "    % Defective Goods     ", [&](int s) {
+        return Percent10(RoundHalfEven(sbu(SbuItem::DefectiveGoodsPercent, s), 1));
+    });
     p.Print("    Product Innovation Index", Continued);
     for (int s = 1; s <= 3; ++s) {
-        p.Print(FormatPicture(sbu(22, s), QStringLiteral("@@@@@@@")), Spc(3), Continued);
+        p.Print(FormatPicture(sbu(SbuItem::ProductInnovationIndex, s), QStringLiteral("@@@@@@@")),
+                Spc(3), Continued);
     }
     p.Print("Not/Avail");
     PrintRow(p, "    Export Area #        ",
              [&](int s) { return F10(decision(Sbu::ExportArea1, s)); });
-    PrintRow(p, "    % Non-Domestic Sales ",
-             [&](int s) { return F10(RoundHalfEven(sbu(40, s), 1)); });
+    PrintRow(p, "    % Non-Domestic Sales ", [&](int s) {
+        return F10(RoundHalfEven(sbu(SbuItem::NonDomesticSalesPercent1, s), 1));
+    });
     PrintRow(p, "    % Mkting Non-Domestic",
              [&](int s) { return F10(decision(Sbu::ExportShare1, s)); });
     PrintRow(p, "    Export Area #        ",
              [&](int s) { return F10(decision(Sbu::ExportArea2, s)); });
-    PrintRow(p, "    % Non-Domestic Sales  ",
-             [&](int s) { return Percent10(RoundHalfEven(sbu(46, s), 1)); });
+    PrintRow(p, "    % Non-Domestic Sales  ", [&](int s) {
+        return Percent10(RoundHalfEven(sbu(SbuItem::NonDomesticSalesPercent2, s), 1));
+    });
     PrintRow(p, "    % Mkting Non-Domestic ",
              [&](int s) { return Percent10(decision(Sbu::ExportShare2, s)); });
     p.Print("    Number Sales/Serv Pers", Tab(31), Continued);
     for (int s = 1; s <= kColumns; ++s) {
-        p.Print(FormatPicture(SalesText(sbu(13, s), sbu(14, s)), QStringLiteral("@@@@@")),
-                Tab(31 + 10 * s), Continued);
+        p.Print(
+            FormatPicture(SalesText(sbu(SbuItem::Salespersons, s), sbu(SbuItem::ServicePersons, s)),
+                          QStringLiteral("@@@@@")),
+            Tab(31 + 10 * s), Continued);
     }
     p.Print();
-    PrintRow(p, "    Employee Turnover     ",
-             [&](int s) { return Percent10(RoundHalfEven(sbu(8, s), 1)); });
+    PrintRow(p, "    Employee Turnover     ", [&](int s) {
+        return Percent10(RoundHalfEven(sbu(SbuItem::EmployeeTurnoverPercent, s), 1));
+    });
     p.Print();
-    auto bookValue = [&](int s) { return CurrencyText(sbu(11, s) - sbu(10, s)); };
+    auto bookValue = [&](int s) {
+        return CurrencyText(sbu(SbuItem::BuildingsAndEquipment, s) -
+                            sbu(SbuItem::AccumulatedDepreciation, s));
+    };
     p.Print("    Book Value this SBU(000)  ", FormatPicture(bookValue(1), QStringLiteral("@@@@@@")),
             Continued);
     for (int s = 2; s <= kColumns; ++s) {

@@ -127,25 +127,25 @@ private:
     void ReadEveryCompany() {
         const int count = session_.CompanyCount;
         for (int c = 1; c <= count; ++c) {
-            results_.CompanyResults(48, c) = reader_.ReadNumber();
-            results_.CompanyResults(36, c) = reader_.ReadNumber();
-            results_.CompanyResults(37, c) = reader_.ReadNumber();
+            results_.CompanyResults(CompanyItem::VentureHeld, c) = reader_.ReadNumber();
+            results_.CompanyResults(CompanyItem::ReadWithSbuSale, c) = reader_.ReadNumber();
+            results_.CompanyResults(CompanyItem::SaleOfSbu, c) = reader_.ReadNumber();
         }
         for (int c = 1; c <= count; ++c) {
-            results_.CompanyResults(36, c) = reader_.ReadNumber();
-            results_.CompanyResults(37, c) = reader_.ReadNumber();
+            results_.CompanyResults(CompanyItem::ReadWithSbuSale, c) = reader_.ReadNumber();
+            results_.CompanyResults(CompanyItem::SaleOfSbu, c) = reader_.ReadNumber();
             decisions_.CorpDecisions(Corp::SbuAdvertisedForSale, c) = reader_.ReadNumber();
             decisions_.CorpDecisions(Corp::SbuTypeWanted, c) = reader_.ReadNumber();
         }
         for (int c = 1; c <= count; ++c) {
             for (int s = 1; s <= kCompanySbuSlots; ++s) {
-                results_.SbuResults(6, s, c) = reader_.ReadNumber();
+                results_.SbuResults(SbuItem::EndingCapacity, s, c) = reader_.ReadNumber();
             }
         }
         for (int c = 1; c <= count; ++c) {
-            results_.CompanyResults(27, c) = reader_.ReadNumber();
-            results_.CompanyResults(17, c) = reader_.ReadNumber();
-            results_.SbuResults(2, Slot::CompanyTotal, c) = reader_.ReadNumber();
+            results_.CompanyResults(CompanyItem::ProfitAfterTaxes, c) = reader_.ReadNumber();
+            results_.CompanyResults(CompanyItem::StockPrice, c) = reader_.ReadNumber();
+            results_.SbuResults(SbuItem::Sales, Slot::CompanyTotal, c) = reader_.ReadNumber();
         }
         for (int c = 1; c <= count; ++c) {
             for (int s = 1; s <= kCompanySbuSlots; ++s) {
@@ -161,8 +161,8 @@ private:
         results_.IndustryAvgTurnover = reader_.ReadNumber();
         results_.IndustryAvgHrBudget = reader_.ReadNumber();
         for (int c = 1; c <= count; ++c) {
-            results_.CompanyResults(18, c) = reader_.ReadNumber();
-            results_.CompanyResults(28, c) = reader_.ReadNumber();
+            results_.CompanyResults(CompanyItem::SharesOutstanding, c) = reader_.ReadNumber();
+            results_.CompanyResults(CompanyItem::DividendsPaid, c) = reader_.ReadNumber();
             decisions_.CorpDecisions(Corp::SellToCompany, c) = reader_.ReadNumber();
             decisions_.CorpDecisions(Corp::SellingPrice, c) = reader_.ReadNumber();
             decisions_.CorpDecisions(Corp::SbuBeingSold, c) = reader_.ReadNumber();

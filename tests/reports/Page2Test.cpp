@@ -225,7 +225,7 @@ void PrintTo(const Page2Case& row, std::ostream* out) {
     *out << row.name;
 }
 
-double& Company(GlobalVariables& g, int item) {
+double& Company(GlobalVariables& g, CompanyItem item) {
     return g.Results.CompanyResults(item, kCompany);
 }
 
@@ -248,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(
         Page2Case{"AllCellsZero", [](GlobalVariables&) {}, {}},
         Page2Case{
             "LoanBalanceOf1234",
-            [](GlobalVariables& g) { Company(g, 10) = 1234; },
+            [](GlobalVariables& g) { Company(g, CompanyItem::TotalLoanBalance) = 1234; },
             {
                 {BalanceLine(10), BalanceRow("     Accounts Receivable  ", "0",
                                              "Annual Loan Pymt     ", "123")},
@@ -258,14 +258,14 @@ INSTANTIATE_TEST_SUITE_P(
                 {BalanceLine(27), LoanNote("1,234")},
             }},
         Page2Case{"LoanBalanceOf5",
-                  [](GlobalVariables& g) { Company(g, 10) = 5; },
+                  [](GlobalVariables& g) { Company(g, CompanyItem::TotalLoanBalance) = 5; },
                   {
                       {BalanceLine(14), At(51, Latin("Bank Loans due >12 mo")) + Right("5", 10)},
                       {BalanceLine(27), LoanNote("5")},
                   }},
         Page2Case{
             "LoanBalanceOfMinus15",
-            [](GlobalVariables& g) { Company(g, 10) = -15; },
+            [](GlobalVariables& g) { Company(g, CompanyItem::TotalLoanBalance) = -15; },
             {
                 {BalanceLine(10), BalanceRow("     Accounts Receivable  ", "0",
                                              "Annual Loan Pymt     ", "-2")},
@@ -277,8 +277,8 @@ INSTANTIATE_TEST_SUITE_P(
         Page2Case{
             "BondBalanceAndAccountsPayable",
             [](GlobalVariables& g) {
-                Company(g, 13) = 2500000;
-                Company(g, 9) = 40;
+                Company(g, CompanyItem::TotalBondBalance) = 2500000;
+                Company(g, CompanyItem::AccountsPayable) = 40;
             },
             {
                 {BalanceLine(9), BalanceRow("     Cash                 ", "0",
@@ -296,16 +296,16 @@ INSTANTIATE_TEST_SUITE_P(
         Page2Case{
             "StoredTotalsThatDisagree",
             [](GlobalVariables& g) {
-                Company(g, 1) = 100;
-                Company(g, 2) = 50;
-                Company(g, 46) = 30;
-                Company(g, 5) = 500;
-                g.Results.SbuResults(11, Slot::CompanyTotal, kCompany) = 1000;
-                g.Results.SbuResults(10, Slot::CompanyTotal, kCompany) = 600;
-                Company(g, 8) = 300;
-                Company(g, 14) = 400;
-                Company(g, 15) = 350;
-                Company(g, 19) = 150;
+                Company(g, CompanyItem::Cash) = 100;
+                Company(g, CompanyItem::AccountsReceivable) = 50;
+                Company(g, CompanyItem::ShortTermInvestmentBought) = 30;
+                Company(g, CompanyItem::CurrentAssets) = 500;
+                g.Results.SbuResults(SbuItem::BuildingsAndEquipment, Slot::CompanyTotal, kCompany) = 1000;
+                g.Results.SbuResults(SbuItem::AccumulatedDepreciation, Slot::CompanyTotal, kCompany) = 600;
+                Company(g, CompanyItem::NetFixedAssets) = 300;
+                Company(g, CompanyItem::TotalLiabilities) = 400;
+                Company(g, CompanyItem::CommonStock) = 350;
+                Company(g, CompanyItem::RetainedEarnings) = 150;
             },
             {
                 {BalanceLine(9), BalanceRow("     Cash                 ", "100",
@@ -338,9 +338,9 @@ INSTANTIATE_TEST_SUITE_P(
         Page2Case{
             "ValuesLongerThanTheirPictures",
             [](GlobalVariables& g) {
-                Company(g, 1) = 1234.5678901;
-                Company(g, 6) = 123456789012;
-                Company(g, 3) = 1234567890123;
+                Company(g, CompanyItem::Cash) = 1234.5678901;
+                Company(g, CompanyItem::BeginningCash) = 123456789012;
+                Company(g, CompanyItem::ShortTermInvestment) = 1234567890123;
             },
             {
                 {BalanceLine(9), Latin("     Cash                 ") + Latin("1234.5678901") +
@@ -392,8 +392,8 @@ INSTANTIATE_TEST_SUITE_P(
         Page2Case{
             "NoSharesWithAProfit",
             [](GlobalVariables& g) {
-                Company(g, 27) = 1000;
-                Company(g, 15) = 800;
+                Company(g, CompanyItem::ProfitAfterTaxes) = 1000;
+                Company(g, CompanyItem::CommonStock) = 800;
             },
             {
                 {BalanceLine(13), Latin("     Bal Sheet Correction ") + Right("800", 10)},
@@ -408,9 +408,9 @@ INSTANTIATE_TEST_SUITE_P(
             }},
         Page2Case{"ALoss",
                   [](GlobalVariables& g) {
-                      Company(g, 17) = 7;
-                      Company(g, 18) = 500000;
-                      Company(g, 27) = -1000;
+                      Company(g, CompanyItem::StockPrice) = 7;
+                      Company(g, CompanyItem::SharesOutstanding) = 500000;
+                      Company(g, CompanyItem::ProfitAfterTaxes) = -1000;
                   },
                   {
                       {FinancialLine(5), FinancialRow("Stock Price                ", "  7")},
@@ -419,9 +419,9 @@ INSTANTIATE_TEST_SUITE_P(
                   }},
         Page2Case{"Rates",
                   [](GlobalVariables& g) {
-                      g.Results.Parameters(3) = 0.045;
-                      Company(g, 24) = 0.0525;
-                      Company(g, 65) = 0.03;
+                      g.Results.Parameters(Parameter::PrimeRate) = 0.045;
+                      Company(g, CompanyItem::LoanInterestRateThisPeriod) = 0.0525;
+                      Company(g, CompanyItem::LoanInterestRateNextPeriod) = 0.03;
                   },
                   {
                       {FinancialLine(9), FinancialRow("Prime Rate                 ", "9.00%")},
@@ -464,7 +464,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Page2CashFlow, EveryRowFromResultsAndDecisionsWithAnOverdraft) {
     auto globals = BlankRecords();
     GlobalVariables& g = *globals;
-    auto sbuTotal = [&](int item) -> double& {
+    auto sbuTotal = [&](SbuItem item) -> double& {
         return g.Results.SbuResults(item, Slot::CompanyTotal, kCompany);
     };
     auto sbuDecisionTotal = [&](int decision) -> double& {
@@ -473,45 +473,45 @@ TEST(Page2CashFlow, EveryRowFromResultsAndDecisionsWithAnOverdraft) {
     auto corp = [&](int decision) -> double& {
         return g.Decisions.CorpDecisions(decision, kCompany);
     };
-    Company(g, 6) = 100;
-    Company(g, 3) = 20;
-    sbuTotal(2) = 5000;
-    Company(g, 2) = 1500;
-    Company(g, 30) = 7;
-    Company(g, 12) = 1200;
-    Company(g, 37) = 900;
+    Company(g, CompanyItem::BeginningCash) = 100;
+    Company(g, CompanyItem::ShortTermInvestment) = 20;
+    sbuTotal(SbuItem::Sales) = 5000;
+    Company(g, CompanyItem::AccountsReceivable) = 1500;
+    Company(g, CompanyItem::InterestIncome) = 7;
+    Company(g, CompanyItem::AccountsReceivableLastPeriod) = 1200;
+    Company(g, CompanyItem::SaleOfSbu) = 900;
     corp(Corp::BankLoan) = 400;
     corp(Corp::BondsIssued) = 600;
     corp(Corp::StockSold) = 300;
-    Company(g, 7) = 50;
+    Company(g, CompanyItem::OverdraftLoan) = 50;
     sbuDecisionTotal(Sbu::Price) = 55;
     sbuDecisionTotal(Sbu::Marketing) = 10;
     sbuDecisionTotal(Sbu::OperationsTechnology) = 20;
     sbuDecisionTotal(Sbu::NewProductResearch) = 30;
     sbuDecisionTotal(Sbu::QualityPrograms) = 40;
-    sbuTotal(18) = 50;
-    sbuTotal(15) = 60;
-    sbuTotal(20) = 70;
-    sbuTotal(42) = 80;
-    sbuTotal(47) = 90;
-    sbuTotal(48) = 100;
-    sbuTotal(4) = 1000;  // depreciation moves no cash
-    sbuTotal(3) = 2000;
-    Company(g, 9) = 800;
-    Company(g, 20) = 15;
-    Company(g, 22) = 25;
-    Company(g, 11) = 700;
-    Company(g, 26) = 110;
-    Company(g, 28) = 120;
-    Company(g, 31) = 130;
+    sbuTotal(SbuItem::HumanResourceDevelopment) = 50;
+    sbuTotal(SbuItem::SalesAndServiceExpense) = 60;
+    sbuTotal(SbuItem::Overhead) = 70;
+    sbuTotal(SbuItem::CurrencyExchangeCost1) = 80;
+    sbuTotal(SbuItem::CurrencyExchangeCost2) = 90;
+    sbuTotal(SbuItem::ExportAreaChangeCost) = 100;
+    sbuTotal(SbuItem::Depreciation) = 1000;  // depreciation moves no cash
+    sbuTotal(SbuItem::CostOfSales) = 2000;
+    Company(g, CompanyItem::AccountsPayable) = 800;
+    Company(g, CompanyItem::BondInterestExpense) = 15;
+    Company(g, CompanyItem::LoanInterestExpense) = 25;
+    Company(g, CompanyItem::AccountsPayableLastPeriod) = 700;
+    Company(g, CompanyItem::Taxes) = 110;
+    Company(g, CompanyItem::DividendsPaid) = 120;
+    Company(g, CompanyItem::OtherExpenses) = 130;
     corp(Corp::MarketResearchBudget) = 7;
-    Company(g, 46) = 250;
+    Company(g, CompanyItem::ShortTermInvestmentBought) = 250;
     sbuDecisionTotal(Sbu::Expansion) = 300;
-    Company(g, 34) = 400;
-    Company(g, 47) = 500;
-    Company(g, 23) = 60;
-    Company(g, 21) = 40;
-    Company(g, 1) = 999;
+    Company(g, CompanyItem::SbuPurchase) = 400;
+    Company(g, CompanyItem::VenturePurchase) = 500;
+    Company(g, CompanyItem::BondPrincipalPayment) = 60;
+    Company(g, CompanyItem::LoanPrincipalPayment) = 40;
+    Company(g, CompanyItem::Cash) = 999;
 
     const QStringList expected{
         At(29, Latin("*** CASH FLOW ANALYSIS ***")),
@@ -540,7 +540,7 @@ TEST(Page2CashFlow, EveryRowFromResultsAndDecisionsWithAnOverdraft) {
 
 TEST(Page2FinancialData, ZeroShareCountStaysReplacedForTheNextCopy) {
     auto globals = BlankRecords();
-    Company(*globals, 27) = 1000;
+    Company(*globals, CompanyItem::ProfitAfterTaxes) = 1000;
     const QString sharesLine = FinancialRow("Shares Outstanding      ", "800,000");
     const QString earningsLine = FinancialRow("Earnings per share          ", "1.25");
 
@@ -548,7 +548,7 @@ TEST(Page2FinancialData, ZeroShareCountStaysReplacedForTheNextCopy) {
         const QStringList printed = PrintPageTwo(*globals);
         EXPECT_EQ(printed[FinancialLine(6)], sharesLine) << "copy " << copy;
         EXPECT_EQ(printed[FinancialLine(7)], earningsLine) << "copy " << copy;
-        EXPECT_EQ(Company(*globals, 18), 800000) << "copy " << copy;
+        EXPECT_EQ(Company(*globals, CompanyItem::SharesOutstanding), 800000) << "copy " << copy;
     }
 }
 
@@ -569,7 +569,7 @@ TEST(Page2FinancialData, ZeroShareCountIsReplacedBeforeAnythingPrints) {
     FailingPageDevice device;
     ReportPrinter printer(device);
     EXPECT_THROW(PrintFinancialAndOtherData(printer, *globals, kCompany), Failure);
-    EXPECT_EQ(Company(*globals, 18), 800000);
+    EXPECT_EQ(Company(*globals, CompanyItem::SharesOutstanding), 800000);
 }
 
 // The pages of a text printout, without their page-end lines.
@@ -590,11 +590,11 @@ TEST(Page2Copies, EveryCopyPrintsPageTwoInFullFromTheSameRecord) {
     auto values = BlankRecords();
     values->Session.CompanyCount = 4;
     values->Session.IncidentLetters = QStringLiteral("ABCDEFGHIJKLMN");
-    Company(*values, 10) = 1234;
-    Company(*values, 27) = 1000;  // and no share count
+    Company(*values, CompanyItem::TotalLoanBalance) = 1234;
+    Company(*values, CompanyItem::ProfitAfterTaxes) = 1000;  // and no share count
     // Equity cells of 0 would become 1 on page 3 of the first copy.
-    Company(*values, 15) = 800;
-    Company(*values, 19) = 200;
+    Company(*values, CompanyItem::CommonStock) = 800;
+    Company(*values, CompanyItem::RetainedEarnings) = 200;
     values->Results.EconomicIndices(kPeriod, Region::Domestic) = 100;
     values->Results.EconomicIndices(kPeriod, Region::Nafta) = 95;
     QBuffer file;
@@ -641,7 +641,7 @@ TEST(Page2Copies, EveryCopyPrintsPageTwoInFullFromTheSameRecord) {
     ASSERT_EQ(pages.size(), 6);
     ExpectSameLines(pages[1], expected);
     ExpectSameLines(pages[4], expected);
-    EXPECT_EQ(Company(*globals, 18), 800000);
+    EXPECT_EQ(Company(*globals, CompanyItem::SharesOutstanding), 800000);
 }
 
 }  // namespace

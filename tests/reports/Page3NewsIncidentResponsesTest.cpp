@@ -34,8 +34,8 @@ std::unique_ptr<GlobalVariables> Records(const char* letter, double response) {
     g->Session.CompanyNo = kCompany;
     g->Session.IncidentLetters = QStringLiteral("A") + QString::fromLatin1(letter);
     g->Decisions.CorpDecisions(Corp::IncidentResponse, kCompany) = response;
-    g->Results.CompanyResults(15, kCompany) = 100;
-    g->Results.CompanyResults(19, kCompany) = 100;
+    g->Results.CompanyResults(CompanyItem::CommonStock, kCompany) = 100;
+    g->Results.CompanyResults(CompanyItem::RetainedEarnings, kCompany) = 100;
     return g;
 }
 
@@ -266,16 +266,16 @@ TEST_P(Reminders, PrintInOrderEachFollowedByABlankLine) {
     auto& results = g->Results.CompanyResults;
     for (int s = 1; s <= 4; ++s) {
         g->Decisions.SbuDecisions(Sbu::ExportArea1, s, kCompany) = row.areaDecided[s - 1];
-        g->Results.SbuResults(43, s, kCompany) = row.areaOnRecord[s - 1];
+        g->Results.SbuResults(SbuItem::ExportArea1OnRecord, s, kCompany) = row.areaOnRecord[s - 1];
     }
     g->Decisions.SbuDecisions(Sbu::ExportArea2, 1, kCompany) = 6;
     g->Decisions.CorpDecisions(Corp::Dividends, kCompany) = row.dividendDeclared;
-    results(27, kCompany) = row.profit;
-    results(28, kCompany) = row.dividendsPaid;
-    results(10, kCompany) = row.loans;
-    results(13, kCompany) = row.bonds;
-    results(15, kCompany) = row.commonStock;
-    results(19, kCompany) = row.retainedEarnings;
+    results(CompanyItem::ProfitAfterTaxes, kCompany) = row.profit;
+    results(CompanyItem::DividendsPaid, kCompany) = row.dividendsPaid;
+    results(CompanyItem::TotalLoanBalance, kCompany) = row.loans;
+    results(CompanyItem::TotalBondBalance, kCompany) = row.bonds;
+    results(CompanyItem::CommonStock, kCompany) = row.commonStock;
+    results(CompanyItem::RetainedEarnings, kCompany) = row.retainedEarnings;
 
     QStringList expected = {QString(), Header(" 0 to INCIDENT C***")};
     for (const QString& reminder : row.reminders) {
@@ -283,8 +283,8 @@ TEST_P(Reminders, PrintInOrderEachFollowedByABlankLine) {
     }
     expected << kPageEnd;
     EXPECT_EQ(Print(*g), expected);
-    EXPECT_EQ(results(15, kCompany), row.commonStockAfter);
-    EXPECT_EQ(results(19, kCompany), row.retainedEarningsAfter);
+    EXPECT_EQ(results(CompanyItem::CommonStock, kCompany), row.commonStockAfter);
+    EXPECT_EQ(results(CompanyItem::RetainedEarnings, kCompany), row.retainedEarningsAfter);
 }
 
 // clang-format off

@@ -73,8 +73,8 @@ TEST(IndustryInformation, WholeSectionForFourCompanies) {
     g->Decisions.SbuDecisions(Sbu::ExportArea1, 1, 1) = 3;
     g->Decisions.SbuDecisions(Sbu::ExportArea1, 2, 4) = 5;
     g->Decisions.SbuDecisions(Sbu::ExportArea2, 2, 4) = 6;
-    g->Results.CompanyResults(48, 2) = 7;
-    g->Results.CompanyResults(48, 4) = 9;
+    g->Results.CompanyResults(CompanyItem::VentureHeld, 2) = 7;
+    g->Results.CompanyResults(CompanyItem::VentureHeld, 4) = 9;
     g->Decisions.CorpDecisions(Corp::SbuAdvertisedForSale, 3) = 1;
     g->Decisions.CorpDecisions(Corp::SbuTypeWanted, 1) = 4;
     for (int r = 1; r <= Ratio::Count; ++r) {
@@ -221,7 +221,7 @@ TEST(IndustryInformation, SbusWantedStandOnTheLabelLine) {
 
 TEST(IndustryInformation, CompanyCountBeyondTheRecordStopsAtItsLastCompany) {
     auto g = Records(3, 20);
-    g->Results.CompanyResults(48, 13) = 5;
+    g->Results.CompanyResults(CompanyItem::VentureHeld, 13) = 5;
     const QStringList lines = Print(*g);
     const qsizetype at = lines.indexOf(kExportHeading);
     ASSERT_GE(at, 0);

@@ -82,11 +82,11 @@ std::unique_ptr<GlobalVariables> ThreeCompanyIndustry() {
         {5000, 400, 25, 0, 0}, {1234.5, 100, 12.5, 800000, 100}, {980, -250, 7, 1000, 50}};
     for (int c = 1; c <= 3; ++c) {
         const Company& company = companies[c - 1];
-        r.SbuResults(2, 5, c) = company.sales;
-        r.CompanyResults(27, c) = company.profit;
-        r.CompanyResults(17, c) = company.stockPrice;
-        r.CompanyResults(18, c) = company.shares;
-        r.CompanyResults(28, c) = company.dividends;
+        r.SbuResults(SbuItem::Sales, Slot::CompanyTotal, c) = company.sales;
+        r.CompanyResults(CompanyItem::ProfitAfterTaxes, c) = company.profit;
+        r.CompanyResults(CompanyItem::StockPrice, c) = company.stockPrice;
+        r.CompanyResults(CompanyItem::SharesOutstanding, c) = company.shares;
+        r.CompanyResults(CompanyItem::DividendsPaid, c) = company.dividends;
     }
     return g;
 }
@@ -307,8 +307,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Page3Research, Industry10KReplacesAZeroShareCountForGood) {
     auto g = ThreeCompanyIndustry();
     Industry10KLines(*g);
-    EXPECT_EQ(g->Results.CompanyResults(18, 1), 800000);
-    EXPECT_EQ(g->Results.CompanyResults(18, 3), 1000);
+    EXPECT_EQ(g->Results.CompanyResults(CompanyItem::SharesOutstanding, 1), 800000);
+    EXPECT_EQ(g->Results.CompanyResults(CompanyItem::SharesOutstanding, 3), 1000);
 }
 
 struct PerShareCase {
@@ -323,9 +323,9 @@ class PerShareFigures : public testing::TestWithParam<PerShareCase> {};
 TEST_P(PerShareFigures, AreRoundedToCentsInSinglePrecision) {
     auto g = ThreeCompanyIndustry();
     g->Session.CompanyCount = 1;
-    g->Results.CompanyResults(27, 1) = GetParam().amount;
-    g->Results.CompanyResults(28, 1) = GetParam().amount;
-    g->Results.CompanyResults(18, 1) = GetParam().shares;
+    g->Results.CompanyResults(CompanyItem::ProfitAfterTaxes, 1) = GetParam().amount;
+    g->Results.CompanyResults(CompanyItem::DividendsPaid, 1) = GetParam().amount;
+    g->Results.CompanyResults(CompanyItem::SharesOutstanding, 1) = GetParam().shares;
     const QStringList lines = Industry10KLines(*g);
     ASSERT_EQ(lines.size(), 10);
     EXPECT_EQ(lines[6].toStdString(), std::string("    EPS    ") + GetParam().cell + " ");

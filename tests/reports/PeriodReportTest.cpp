@@ -106,7 +106,7 @@ protected:
         values->Session.Period = 2;
         values->Session.CompanyCount = 4;
         values->Session.IncidentLetters = QStringLiteral("ABCDEFGHIJKLMN");
-        values->Results.SbuResults(5, 1, kCompany) = 750;
+        values->Results.SbuResults(SbuItem::BeginningCapacity, 1, kCompany) = 750;
         return values;
     }
 

@@ -25,33 +25,33 @@ std::unique_ptr<GlobalVariables> RealisticIndustry() {
         for (int i = 1; i <= 70; ++i) {
             r.CompanyResults(i, c) = Spread(i, c, 1, 100, 37.5);
         }
-        r.CompanyResults(1, c) = Spread(1, c, 2, 2500, 125);    // cash
-        r.CompanyResults(7, c) = c % 4 == 0 ? 350 : 0;          // overdraft
-        r.CompanyResults(15, c) = 8000;                         // common stock
-        r.CompanyResults(17, c) = Spread(17, c, 0, 18, 1.25);   // stock price
-        r.CompanyResults(18, c) = c == 5 ? 0 : 800000;          // shares
-        r.CompanyResults(19, c) = Spread(19, c, 0, 1500, 220);  // retained earnings
-        r.CompanyResults(24, c) = 0.0225;
-        r.CompanyResults(27, c) = Spread(27, c, 0, -300, 140);  // profit after taxes
-        r.CompanyResults(28, c) = c % 3 == 0 ? 200 : 0;         // dividends
-        r.CompanyResults(36, c) = 0;
-        r.CompanyResults(37, c) = c == 4 ? 900 : 0;            // sale of an SBU
-        r.CompanyResults(48, c) = c % 2 == 0 ? 4 + c / 2 : 0;  // venture held
-        r.CompanyResults(65, c) = 0.025;
+        r.CompanyResults(CompanyItem::Cash, c) = Spread(1, c, 2, 2500, 125);
+        r.CompanyResults(CompanyItem::OverdraftLoan, c) = c % 4 == 0 ? 350 : 0;
+        r.CompanyResults(CompanyItem::CommonStock, c) = 8000;
+        r.CompanyResults(CompanyItem::StockPrice, c) = Spread(17, c, 0, 18, 1.25);
+        r.CompanyResults(CompanyItem::SharesOutstanding, c) = c == 5 ? 0 : 800000;
+        r.CompanyResults(CompanyItem::RetainedEarnings, c) = Spread(19, c, 0, 1500, 220);
+        r.CompanyResults(CompanyItem::LoanInterestRateThisPeriod, c) = 0.0225;
+        r.CompanyResults(CompanyItem::ProfitAfterTaxes, c) = Spread(27, c, 0, -300, 140);
+        r.CompanyResults(CompanyItem::DividendsPaid, c) = c % 3 == 0 ? 200 : 0;
+        r.CompanyResults(CompanyItem::ReadWithSbuSale, c) = 0;
+        r.CompanyResults(CompanyItem::SaleOfSbu, c) = c == 4 ? 900 : 0;
+        r.CompanyResults(CompanyItem::VentureHeld, c) = c % 2 == 0 ? 4 + c / 2 : 0;
+        r.CompanyResults(CompanyItem::LoanInterestRateNextPeriod, c) = 0.025;
         for (int s = 1; s <= 5; ++s) {
             for (int i = 1; i <= 50; ++i) {
                 r.SbuResults(i, s, c) = Spread(i, s, c, 50, 12.5);
             }
-            r.SbuResults(1, s, c) = Spread(1, s, c, 9000, 450);  // units sold
-            r.SbuResults(2, s, c) = Spread(2, s, c, 5200, 310);  // sales
-            r.SbuResults(5, s, c) = 10000;                       // capacity
-            r.SbuResults(6, s, c) = Spread(6, s, c, 10000, 500);
-            r.SbuResults(8, s, c) = Spread(8, s, c, 4.25, 0.5);  // turnover
-            r.SbuResults(11, s, c) = 12000;
-            r.SbuResults(10, s, c) = Spread(10, s, c, 2000, 150);
-            r.SbuResults(13, s, c) = 20 + s;
-            r.SbuResults(14, s, c) = 8 + s;
-            r.SbuResults(41, s, c) = Spread(41, s, c, 2.5, 0.25);
+            r.SbuResults(SbuItem::UnitSales, s, c) = Spread(1, s, c, 9000, 450);
+            r.SbuResults(SbuItem::Sales, s, c) = Spread(2, s, c, 5200, 310);
+            r.SbuResults(SbuItem::BeginningCapacity, s, c) = 10000;
+            r.SbuResults(SbuItem::EndingCapacity, s, c) = Spread(6, s, c, 10000, 500);
+            r.SbuResults(SbuItem::EmployeeTurnoverPercent, s, c) = Spread(8, s, c, 4.25, 0.5);
+            r.SbuResults(SbuItem::BuildingsAndEquipment, s, c) = 12000;
+            r.SbuResults(SbuItem::AccumulatedDepreciation, s, c) = Spread(10, s, c, 2000, 150);
+            r.SbuResults(SbuItem::Salespersons, s, c) = 20 + s;
+            r.SbuResults(SbuItem::ServicePersons, s, c) = 8 + s;
+            r.SbuResults(SbuItem::DefectiveGoodsPercent, s, c) = Spread(41, s, c, 2.5, 0.25);
         }
         for (int i = 1; i <= 14; ++i) {
             d.CorpDecisions(i, c) = 0;
@@ -83,7 +83,7 @@ std::unique_ptr<GlobalVariables> RealisticIndustry() {
     for (int i = 1; i <= 80; ++i) {
         r.Parameters(i) = Spread(i, 0, 0, 1, 0.5);
     }
-    r.Parameters(3) = 0.02;
+    r.Parameters(Parameter::PrimeRate) = 0.02;
     for (int p = 1; p <= 16; ++p) {
         for (int region = 1; region <= 6; ++region) {
             r.EconomicIndices(p, region) = static_cast<std::int16_t>(95 + (p + region) % 9);

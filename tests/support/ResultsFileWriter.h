@@ -13,8 +13,8 @@ struct GlobalVariables;
 // cells of a GlobalVariables that a test fills with the values that matter:
 //
 //   auto values = std::make_unique<GlobalVariables>();
-//   values->Session.Industry = "B";           // also Period, CompanyCount,
-//   values->Results.SbuResults(2, 1, 3) = 500; //  IncidentLetters
+//   values->Session.Industry = "B";  // also Period, CompanyCount, IncidentLetters
+//   values->Results.SbuResults(SbuItem::Sales, 1, 3) = 500;
 //   ResultsFileWriter(*values, 3).Write(path);
 //
 // The file is taken from the session (Industry, Period, CompanyCount,

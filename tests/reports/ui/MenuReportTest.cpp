@@ -31,7 +31,7 @@ protected:
         values->Session.Period = 2;
         values->Session.CompanyCount = 4;
         values->Session.IncidentLetters = QStringLiteral("ABCDEFGHIJKLMN");
-        values->Results.SbuResults(5, 1, 1) = 750;
+        values->Results.SbuResults(SbuItem::BeginningCapacity, 1, 1) = 750;
         return ResultsFileWriter(*values, 1);
     }
 

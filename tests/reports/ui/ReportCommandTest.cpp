@@ -29,7 +29,7 @@ protected:
         values->Session.CompanyCount = 4;
         values->Session.FileLocation = folder_.path() + QLatin1Char('/');
         values->Session.IncidentLetters = QStringLiteral("ABCDEFGHIJKLMN");
-        values->Results.SbuResults(5, 1, kCompany) = 750;
+        values->Results.SbuResults(SbuItem::BeginningCapacity, 1, kCompany) = 750;
         return values;
     }
 

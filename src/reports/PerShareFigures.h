@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+#include "base/ResultsRecord.h"
+
+// The share count that per-share figures divide by. A company without one is
+// taken to have 800,000 shares; the substitute is written into the record, so
+// later sections and copies see it too.
+double SharesOutstanding(ResultsRecord& results, int company);
+
+// An amount in thousands of dollars (profit after taxes, dividends paid) per
+// share in dollars, as the industry 10-K shows it: held in single precision
+// before and after rounding to cents, halves to even.
+double PerShareDollars(ResultsRecord& results, int company, CompanyItem amount);
+
+// A per-share figure with at most seven significant digits, so that a rounded
+// 0.12 does not print the further digits of its nearest double.
+QString PerShareText(double dollars);
