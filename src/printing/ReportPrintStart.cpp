@@ -2,7 +2,6 @@
 
 #include "base/Failure.h"
 #include "base/NumberText.h"
-#include "printing/ReportPrinter.h"
 
 namespace {
 
@@ -33,9 +32,4 @@ std::optional<ReportPrintChoice> RunReportPrintStart(Dialogs& dialogs) {
         throw Failure(FailureNumber::PrintingAborted, QStringLiteral("Printing aborted"));
     }
     return choice;
-}
-
-void ApplyChosenFont(ReportPrinter& printer, const ReportPrintChoice& choice) {
-    printer.SetFontSize(choice.fontSize);
-    printer.SetFontName(choice.fontName);
 }

@@ -7,8 +7,6 @@
 
 #include "base/Dialogs.h"
 
-class ReportPrinter;
-
 // What the report's print prompt and dialogs settled.
 struct ReportPrintChoice {
     QString fontName;
@@ -21,7 +19,3 @@ struct ReportPrintChoice {
 // stops at a blank font name (its message already shown). Cancelling the
 // printer dialog raises failure 3255.
 std::optional<ReportPrintChoice> RunReportPrintStart(Dialogs& dialogs);
-
-// Sets the chosen size and then the chosen name, the order in which the period
-// report sets its font.
-void ApplyChosenFont(ReportPrinter& printer, const ReportPrintChoice& choice);

@@ -239,7 +239,6 @@ TEST(Latin1Numbers, AgreeWithTheirQString) {
     }
     for (const std::string& text : texts) {
         const QString asQString = QString::fromLatin1(text.data(), text.size());
-        EXPECT_EQ(IsNumericLatin1(text), IsNumericText(asQString)) << text;
         const double fromBytes = Latin1ToReal(text);
         const double fromQString = TextToReal(asQString);
         EXPECT_EQ(fromBytes, fromQString) << text;

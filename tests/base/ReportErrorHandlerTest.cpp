@@ -5,21 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "base/Navigator.h"
 #include "base/ReportErrorHandler.h"
 #include "support/FakeDialogs.h"
+#include "support/RecordingNavigator.h"
 
 namespace {
-
-class RecordingNavigator : public Navigator {
-public:
-    void ShowMainMenu() override { calls.push_back("ShowMainMenu"); }
-    void HideMainMenu() override { calls.push_back("HideMainMenu"); }
-    void UnloadMainMenu() override { calls.push_back("UnloadMainMenu"); }
-    void ShowConfigFiles() override { calls.push_back("ShowConfigFiles"); }
-
-    std::vector<std::string> calls;
-};
 
 const QString kDescription = QStringLiteral("Some condition");
 const QString kVersionLine = QStringLiteral(
@@ -33,7 +23,7 @@ struct ErrorRow {
     const char* title;
     MessageIcon icon;
     QStringList lines;
-    std::vector<std::string> afterwards;
+    QStringList afterwards;
 };
 
 QString NumberLine(int number) {

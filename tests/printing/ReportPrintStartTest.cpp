@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <QStringList>
-
 #include "base/Failure.h"
 #include "printing/ReportPrintStart.h"
-#include "printing/ReportPrinter.h"
 #include "support/FakeDialogs.h"
 
 namespace {
@@ -89,28 +86,6 @@ TEST(ReportPrintStart, CancelledPrinterDialogIsPrintingAborted) {
         EXPECT_EQ(failure.Number(), 3255);
         EXPECT_EQ(failure.Description(), QStringLiteral("Printing aborted"));
     }
-}
-
-class FontRecorder : public PageDevice {
-public:
-    void SetFont(const QString& name, double size) override {
-        fonts.append(QStringLiteral("%1/%2").arg(name).arg(size));
-    }
-    void BeginDocument() override {}
-    void WriteLine(const QString&) override {}
-    void EndPage() override {}
-    void EndDocument() override {}
-
-    QStringList fonts;
-};
-
-TEST(ReportPrintStart, ChosenFontIsSetSizeFirst) {
-    FontRecorder device;
-    ReportPrinter printer(device);
-    printer.SetFontName(QStringLiteral("Arial"));
-    ApplyChosenFont(printer, ReportPrintChoice{kCourierNew, 12, PrinterSetup{}});
-    EXPECT_EQ(device.fonts, (QStringList{QStringLiteral("Arial/10"), QStringLiteral("Arial/12"),
-                                         QStringLiteral("Courier New/12")}));
 }
 
 }  // namespace

@@ -10,26 +10,16 @@
 #include "base/ErrorMessages.h"
 #include "base/Failure.h"
 #include "base/GlobalVariables.h"
-#include "base/Navigator.h"
 #include "printing/PrintDestination.h"
 #include "printing/TextPageDevice.h"
 #include "reports/PeriodReport.h"
 #include "support/FakeDialogs.h"
+#include "support/RecordingNavigator.h"
 #include "support/ResultsFileWriter.h"
 
 namespace {
 
 constexpr std::int16_t kCompany = 3;
-
-class RecordingNavigator : public Navigator {
-public:
-    void ShowMainMenu() override { calls << QStringLiteral("show menu"); }
-    void HideMainMenu() override { calls << QStringLiteral("hide menu"); }
-    void UnloadMainMenu() override { calls << QStringLiteral("unload menu"); }
-    void ShowConfigFiles() override { calls << QStringLiteral("show configuration"); }
-
-    QStringList calls;
-};
 
 // Records the font that the report sets, then writes the text form.
 class FontRecordingDevice : public TextPageDevice {
@@ -162,7 +152,7 @@ TEST_F(PeriodReportTest, MissingFileShowsItsMessageAndTheConfigurationScreen) {
     EXPECT_EQ(text[0], QStringLiteral("Error Number: 53"));
     EXPECT_TRUE(text[1].contains(QDir::toNativeSeparators(folder_.filePath("Data3.B2"))));
     EXPECT_EQ(dialogs_.Messages()[0].title, QStringLiteral("Error"));
-    EXPECT_EQ(navigator_.calls, QStringList({"hide menu", "show configuration"}));
+    EXPECT_EQ(navigator_.calls, QStringList({"HideMainMenu", "ShowConfigFiles"}));
     EXPECT_EQ(destination_.opened, 0);
 }
 

@@ -106,10 +106,6 @@ void Screens::HideMainMenu() {
     Hide(ScreenId::Main);
 }
 
-void Screens::UnloadMainMenu() {
-    Unload(ScreenId::Main);
-}
-
 void Screens::ShowConfigFiles() {
     Show(ScreenId::ConfigFiles);
 }

@@ -51,7 +51,6 @@ public:
 
     void ShowMainMenu() override;
     void HideMainMenu() override;
-    void UnloadMainMenu() override;
     void ShowConfigFiles() override;
 
 private:

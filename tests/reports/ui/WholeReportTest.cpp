@@ -9,13 +9,13 @@
 
 #include "app/ui/CommandLine.h"
 #include "base/GlobalVariables.h"
-#include "base/Navigator.h"
 #include "decisions/DecisionFile.h"
 #include "printing/TextFileDestination.h"
 #include "printing/ui/SystemPrinterDestination.h"
 #include "reports/PeriodReport.h"
 #include "support/FakeDialogs.h"
 #include "support/RealisticIndustry.h"
+#include "support/RecordingNavigator.h"
 #include "support/ResultsFileWriter.h"
 #include "support/ui/CupsServer.h"
 #include "support/ui/PrintedPdf.h"
@@ -43,14 +43,6 @@ QList<QStringList> Pages(const QStringList& lines) {
     }
     return pages;
 }
-
-class NoScreens : public Navigator {
-public:
-    void ShowMainMenu() override {}
-    void HideMainMenu() override {}
-    void UnloadMainMenu() override {}
-    void ShowConfigFiles() override {}
-};
 
 // The realistic twelve-company industry's decision and results files for
 // company 3 in a folder, as the team has them after the period.
@@ -151,7 +143,7 @@ TEST_F(WholeReport, MenuPrintsOnTheDefaultPrinterWhatTheTextFormShows) {
         auto globals = MenuSession();
         FakeDialogs dialogs;
         dialogs.AnswerMessage(MessageAnswer::Yes);
-        NoScreens screens;
+        RecordingNavigator screens;
         TextFileDestination destination(text);
         PrintReport(*globals, dialogs, screens, destination);
     }
@@ -163,7 +155,7 @@ TEST_F(WholeReport, MenuPrintsOnTheDefaultPrinterWhatTheTextFormShows) {
     auto globals = MenuSession();
     FakeDialogs dialogs;
     dialogs.AnswerMessage(MessageAnswer::Yes);
-    NoScreens screens;
+    RecordingNavigator screens;
     SystemPrinterDestination printer;
     PrintReport(*globals, dialogs, screens, printer);
     ASSERT_EQ(dialogs.Messages().size(), 1u) << "only the print prompt";
