@@ -1,9 +1,9 @@
 #include "base/NumberText.h"
 
 #include "base/Failure.h"
+#include "base/SignificantDigits.h"
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -20,87 +20,6 @@ constexpr int kNumberTextRoom = std::tuple_size_v<NumberChars>;
 // quickest to write.
 bool IsSmallWholeNumber(double value) {
     return std::fabs(value) < 1e15 && value == std::trunc(value);
-}
-
-__extension__ typedef unsigned __int128 Wide;
-
-constexpr std::uint64_t kPowersOfTen[] = {1,
-                                          10,
-                                          100,
-                                          1'000,
-                                          10'000,
-                                          100'000,
-                                          1'000'000,
-                                          10'000'000,
-                                          100'000'000,
-                                          1'000'000'000,
-                                          10'000'000'000,
-                                          100'000'000'000,
-                                          1'000'000'000'000,
-                                          10'000'000'000'000,
-                                          100'000'000'000'000,
-                                          1'000'000'000'000'000,
-                                          10'000'000'000'000'000,
-                                          100'000'000'000'000'000,
-                                          1'000'000'000'000'000'000,
-                                          10'000'000'000'000'000'000u};
-
-enum class Halves { ToEven, AwayFromZero };
-
-struct SignificantDigits {
-    std::uint64_t digits;  // count of them: 10^(count-1) <= digits < 10^count
-    int exponent;          // the power of ten of the leading digit
-};
-
-// A positive normal magnitude rounded to count significant digits from its
-// exact binary value mantissa / 2^shift: the digits are mantissa × 10^k /
-// 2^shift, rounded as halves says. Empty when the exact value does not fit
-// the 128-bit arithmetic.
-std::optional<SignificantDigits> RoundToDigits(double magnitude, int count, Halves halves) {
-    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
-    const int biasedExponent = static_cast<int>(bits >> 52);
-    const int shift = 1075 - biasedExponent;
-    if (biasedExponent == 0 || shift <= 0 || shift >= 100) {
-        return std::nullopt;
-    }
-    const std::uint64_t mantissa =
-        (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
-    const std::uint64_t first = kPowersOfTen[count - 1];
-    // The decimal exponent, first as floor(log10(2) × the binary exponent),
-    // which is the exponent or one below it, then made exact.
-    int exponent = ((biasedExponent - 1023) * 78913) >> 18;
-    Wide product = 0;
-    Wide whole = 0;
-    for (int tries = 0; tries < 3; ++tries) {
-        const int k = count - 1 - exponent;
-        if (k < 0 || k > 19) {
-            return std::nullopt;
-        }
-        product = Wide{mantissa} * kPowersOfTen[k];
-        whole = product >> shift;
-        if (whole >= first * 10) {
-            ++exponent;
-        } else if (whole < first) {
-            --exponent;
-        } else {
-            break;
-        }
-    }
-    if (whole < first || whole >= first * 10) {
-        return std::nullopt;
-    }
-    const Wide rest = product - (whole << shift);
-    const Wide half = Wide{1} << (shift - 1);
-    auto digits = static_cast<std::uint64_t>(whole);
-    const bool odd = digits % 2 == 1;
-    if (rest > half || (rest == half && (halves == Halves::AwayFromZero || odd))) {
-        ++digits;
-    }
-    if (digits == first * 10) {
-        digits = first;
-        ++exponent;
-    }
-    return SignificantDigits{digits, exponent};
 }
 
 // "%.15g" of a value from 1E-5 to below 1E15, rounded half to even as printf
