@@ -9,6 +9,10 @@ QString TeamFileName(const SessionState& session, const char* prefix, std::int16
 
 }  // namespace
 
+QString FileLocationOf(const QString& folderPath) {
+    return folderPath.endsWith(QLatin1Char('/')) ? folderPath : folderPath + QLatin1Char('/');
+}
+
 QString DecisionFile(const SessionState& session) {
     return DecisionFile(session, session.CompanyNo);
 }

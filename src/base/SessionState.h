@@ -19,6 +19,9 @@ struct SessionState {
 
 inline const QString kPeriodOneIncidentLetters = QStringLiteral("ABCDEFGHIJKLMN");
 
+// A folder path as a file location: ending with "/" (the root "/" already does).
+QString FileLocationOf(const QString& folderPath);
+
 // FileLocation + "Team" + company + "." + Industry + Period, for CompanyNo.
 QString DecisionFile(const SessionState& session);
 QString DecisionFile(const SessionState& session, std::int16_t company);

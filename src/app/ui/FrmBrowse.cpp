@@ -13,7 +13,6 @@
 #include <cerrno>
 #include <map>
 
-#include "app/ui/FolderPath.h"
 #include "base/Dialogs.h"
 #include "base/Failure.h"
 #include "base/GlobalVariables.h"
@@ -161,7 +160,7 @@ void FrmBrowse::OpenFolder(const QString& folder) {
         return;
     }
     currentFolder_ = QDir(folder).absolutePath();
-    lblFileLocation_->setText(FolderLocationText(currentFolder_));
+    lblFileLocation_->setText(FileLocationOf(currentFolder_));
 }
 
 void FrmBrowse::ListFolder(const QString& folder) {
@@ -195,7 +194,7 @@ void FrmBrowse::ListFolder(const QString& folder) {
 void FrmBrowse::OnSelect() {
     SessionState& session = context_.globals.Session;
     if (session.BrowseForDecisions) {
-        session.FileLocation = FolderLocationText(currentFolder_);
+        session.FileLocation = FileLocationOf(currentFolder_);
     }
     context_.screens.Unload(ScreenId::Browse);
     context_.screens.Show(ScreenId::ConfigFiles);

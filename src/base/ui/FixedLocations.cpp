@@ -6,11 +6,9 @@
 
 #include <algorithm>
 
-namespace {
+#include "base/SessionState.h"
 
-QString WithSeparator(const QString& path) {
-    return path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
-}
+namespace {
 
 // Desktops mount USB sticks and other removable media below these folders.
 QString RemovableFolder() {
@@ -23,7 +21,7 @@ QString RemovableFolder() {
         }
     }
     if (!mounted.isEmpty()) {
-        return WithSeparator(*std::min_element(mounted.begin(), mounted.end()));
+        return FileLocationOf(*std::min_element(mounted.begin(), mounted.end()));
     }
     return QStringLiteral("/media/") + QDir::home().dirName() + QLatin1Char('/');
 }
@@ -31,6 +29,6 @@ QString RemovableFolder() {
 }  // namespace
 
 FixedLocations SystemFixedLocations() {
-    return FixedLocations{WithSeparator(QDir::homePath()) + QStringLiteral("BravStudentHistory/"),
+    return FixedLocations{FileLocationOf(QDir::homePath()) + QStringLiteral("BravStudentHistory/"),
                           RemovableFolder(), QStringLiteral("/mnt/")};
 }
