@@ -6,6 +6,7 @@
 
 #include "base/ErrorMessages.h"
 #include "base/NumberText.h"
+#include "decisions/InRange.h"
 #include "decisions/IncidentMaxima.h"
 #include "decisions/WholeValues.h"
 
@@ -35,10 +36,6 @@ MessageBox IllegalValue(int index, const QString& validValues) {
     return ErrorMessage(QStringLiteral("Illegal value for Decision ") +
                             QString::number(CorpScreenItem(index)) + kLineBreak + validValues,
                         kProgramTitle);
-}
-
-bool InRange(double value, double low, double high) {
-    return value >= low && value <= high;
 }
 
 // The first rule that the boxes break, rewriting boxes 5 to 9 on the way.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/NumberText.h"
+#include "decisions/InRange.h"
 #include "decisions/WholeValues.h"
 
 namespace {
@@ -87,10 +88,6 @@ MessageBox Error(const QString& text, const QString& title = QStringLiteral("Err
 
 MessageBox ErrorForSbu(const QString& text, int s) {
     return Error(text + QString::number(s));
-}
-
-bool InRange(double value, double low, double high) {
-    return value >= low && value <= high;
 }
 
 // Steps after the price has shown that the SBU has decisions; the first

@@ -43,18 +43,6 @@ QStringList OneToTwelve() {
     return numbers;
 }
 
-// A list that can only be chosen from, filled without running its handler.
-QComboBox* AddList(QWidget& parent, const QString& name, const QRect& twips,
-                   const QStringList& entries) {
-    auto* list = new QComboBox(&parent);
-    list->setObjectName(name);
-    list->setGeometry(TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
-    list->setEditable(false);
-    const QSignalBlocker blocker(list);
-    list->addItems(entries);
-    return list;
-}
-
 void ConnectClick(QComboBox* list, FrmConfigFiles* screen, void (FrmConfigFiles::*handler)()) {
     QObject::connect(list, &QComboBox::activated, screen, handler);
 }

@@ -1,9 +1,11 @@
 #include "base/ui/ScreenLayout.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 namespace {
 constexpr int kTwipsPerPixel = 15;
@@ -73,4 +75,15 @@ QPushButton* AddButton(QWidget& parent, const QString& name, const QRect& twips,
     palette.setColor(QPalette::Button, background);
     button->setPalette(palette);
     return button;
+}
+
+QComboBox* AddList(QWidget& parent, const QString& name, const QRect& twips,
+                   const QStringList& entries) {
+    auto* list = new QComboBox(&parent);
+    list->setObjectName(name);
+    list->setGeometry(TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    list->setEditable(false);
+    const QSignalBlocker blocker(list);
+    list->addItems(entries);
+    return list;
 }

@@ -4,9 +4,11 @@
 #include <QFont>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -48,3 +50,8 @@ QLabel* AddLabel(QWidget& parent, const QString& name, const QRect& twips, const
 QPushButton* AddButton(QWidget& parent, const QString& name, const QRect& twips,
                        const QString& text, const std::optional<QFont>& font,
                        const QColor& background);
+
+// A drop-down list placed in twips that can only be chosen from, filled with
+// entries without running its handler.
+QComboBox* AddList(QWidget& parent, const QString& name, const QRect& twips,
+                   const QStringList& entries = {});

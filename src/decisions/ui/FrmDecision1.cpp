@@ -52,14 +52,6 @@ QColor SystemLabelColour() {
     return QApplication::palette().color(QPalette::Button);
 }
 
-QComboBox* AddList(QWidget& parent, const QString& name, const QRect& twips) {
-    auto* list = new QComboBox(&parent);
-    list->setObjectName(name);
-    list->setGeometry(TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
-    list->setEditable(false);
-    return list;
-}
-
 }  // namespace
 
 FrmDecision1::FrmDecision1(AppContext& context)
