@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "support/ui/ScreenFixture.h"
+#include "support/ui/ScreenLayoutCheck.h"
 
 namespace {
 
@@ -55,9 +56,7 @@ TEST_P(ScreenWindows, HaveTheirCaptionAndSize) {
     ASSERT_NE(Screen(), nullptr);
     EXPECT_EQ(Screen()->objectName(), QString::fromLatin1(row.name));
     EXPECT_EQ(Screen()->windowTitle(), QString::fromLatin1(row.caption));
-    const QSize size(row.widthTwips / 15, row.heightTwips / 15);
-    EXPECT_LE(std::abs(Screen()->width() - size.width()), 1);
-    EXPECT_LE(std::abs(Screen()->height() - size.height()), 1);
+    EXPECT_EQ(Screen()->size(), PxSize(row.widthTwips, row.heightTwips));
     EXPECT_EQ(Screen()->minimumSize() == Screen()->maximumSize(), !row.resizable);
 }
 

@@ -9,24 +9,11 @@
 
 #include "base/ui/ScreenWindow.h"
 #include "decisions/ui/DecisionScreenFixture.h"
+#include "support/ui/ScreenLayoutCheck.h"
 
 namespace {
 
 using CorporateScreen = DecisionScreenFixture;
-
-int Px(int twips) {
-    return (twips + 7) / 15;
-}
-
-QRect PxRect(int left, int top, int width, int height) {
-    return QRect(Px(left), Px(top), Px(width), Px(height));
-}
-
-struct ControlRow {
-    const char* name;
-    QRect twips;
-    const char* text;  // null for boxes and lists
-};
 
 // Rows of the decision boxes, from the top: label text, box index, longest entry.
 struct QuestionRow {
@@ -58,10 +45,10 @@ TEST_F(CorporateScreen, LaysOutItsControlsAsTheLayoutTableSays) {
     QWidget* screen = screens_.Loaded(ScreenId::Decision1);
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->windowTitle(), QStringLiteral("Corporate Decisions "));
-    EXPECT_EQ(screen->size(), QSize(Px(5952), Px(8232)));
+    EXPECT_EQ(screen->size(), PxSize(5952, 8232));
     EXPECT_EQ(screen->minimumSize(), screen->maximumSize());
 
-    const ControlRow controls[] = {
+    const LayoutRow controls[] = {
         {"lblTitle", QRect(120, 120, 5775, 255), "CORPORATE DECISIONS"},
         {"Label1", QRect(120, 480, 4335, 255),
          "Company Number ----------------------------------------------------------------->"},
@@ -80,30 +67,16 @@ TEST_F(CorporateScreen, LaysOutItsControlsAsTheLayoutTableSays) {
         {"cmdBack", QRect(120, 7440, 2775, 375), "STOP and return to Menu"},
         {"cmdEnterSBUDecisions", QRect(3000, 7440, 2775, 375), "NEXT (Enter SBU Decisions)"},
     };
-    for (const ControlRow& row : controls) {
-        auto* control = screen->findChild<QWidget*>(QString::fromLatin1(row.name));
-        ASSERT_NE(control, nullptr) << row.name;
-        const QRect& t = row.twips;
-        EXPECT_EQ(control->geometry(), PxRect(t.x(), t.y(), t.width(), t.height())) << row.name;
-        if (row.text == nullptr) {
-            continue;
-        }
-        const QString expected = QString::fromLatin1(row.text);
-        if (auto* label = qobject_cast<QLabel*>(control)) {
-            EXPECT_EQ(label->text(), expected) << row.name;
-        } else if (auto* button = qobject_cast<QPushButton*>(control)) {
-            EXPECT_EQ(button->text(), expected) << row.name;
-        }
-    }
+    ExpectLayout(*screen, controls);
     for (std::size_t row = 0; row < std::size(kQuestions); ++row) {
         const QuestionRow& q = kQuestions[row];
         auto* label = Find<QLabel>(ScreenId::Decision1, QStringLiteral("lblQuestions_%1").arg(row));
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->text(), QString::fromLatin1(q.label));
-        EXPECT_EQ(label->geometry(), PxRect(120, q.top, 4335, 255)) << q.label;
+        EXPECT_EQ(label->geometry(), PxRect(QRect(120, q.top, 4335, 255))) << q.label;
         QLineEdit* box = Box(ScreenId::Decision1, CorpBox(q.box));
         ASSERT_NE(box, nullptr);
-        EXPECT_EQ(box->geometry(), PxRect(4560, q.top, 1335, 285)) << q.box;
+        EXPECT_EQ(box->geometry(), PxRect(QRect(4560, q.top, 1335, 285))) << q.box;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "decisions/ui/DecisionScreenFixture.h"
+#include "support/ui/ScreenLayoutCheck.h"
 
 namespace {
 
@@ -24,14 +25,6 @@ protected:
         return Text(ScreenId::Decision2, QStringLiteral("txtVerify_%1").arg(s));
     }
 };
-
-int Px(int twips) {
-    return (twips + 7) / 15;
-}
-
-QRect PxRect(int left, int top, int width, int height) {
-    return QRect(Px(left), Px(top), Px(width), Px(height));
-}
 
 struct GridRow {
     int longest;
@@ -59,7 +52,7 @@ TEST_F(SbuScreen, LaysOutTheGridAndControlsAsTheLayoutTableSays) {
     OpenSbuScreen(1);
     QWidget* screen = screens_.Loaded(ScreenId::Decision2);
     EXPECT_EQ(screen->windowTitle(), QStringLiteral("SBU Decisions"));
-    EXPECT_EQ(screen->size(), QSize(Px(7188), Px(7032)));
+    EXPECT_EQ(screen->size(), PxSize(7188, 7032));
     EXPECT_EQ(screen->minimumSize(), screen->maximumSize());
     EXPECT_EQ(screen->palette().color(QPalette::Window), QColor(0xE0, 0xE0, 0xE0));
     for (int k = 1; k <= 14; ++k) {
@@ -67,20 +60,16 @@ TEST_F(SbuScreen, LaysOutTheGridAndControlsAsTheLayoutTableSays) {
             Find<QLabel>(ScreenId::Decision2, QStringLiteral("lblQuestions_%1").arg(k - 1));
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->text(), QString::fromLatin1(kGrid[k - 1].label));
-        EXPECT_EQ(label->geometry(), PxRect(120, 360 * k, 4095, 255)) << k;
+        EXPECT_EQ(label->geometry(), PxRect(QRect(120, 360 * k, 4095, 255))) << k;
         EXPECT_EQ(label->palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0xC0)) << k;
         for (int s = 1; s <= 4; ++s) {
             QLineEdit* box = Box(ScreenId::Decision2, SbuBox(k, s));
             ASSERT_NE(box, nullptr);
-            EXPECT_EQ(box->geometry(), PxRect(4320 + 720 * (s - 1), 360 * k, 615, 285)) << k;
+            EXPECT_EQ(box->geometry(), PxRect(QRect(4320 + 720 * (s - 1), 360 * k, 615, 285))) << k;
             EXPECT_EQ(box->text(), QStringLiteral("0")) << k << "," << s;
         }
     }
-    const struct {
-        const char* name;
-        QRect twips;
-        const char* text;
-    } controls[] = {
+    const LayoutRow controls[] = {
         {"lblTitle", QRect(120, 0, 3135, 255), "Use Tab key to move cursor"},
         {"Label1_0", QRect(4320, 0, 615, 255), "SBU 1"},
         {"Label1_3", QRect(6480, 0, 615, 255), "SBU 4"},
@@ -95,20 +84,7 @@ TEST_F(SbuScreen, LaysOutTheGridAndControlsAsTheLayoutTableSays) {
         {"txtVerify_4", QRect(6480, 6000, 615, 285), ""},
         {"cmdSave", QRect(4560, 6480, 2535, 375), "Save Decisions - Return to Menu"},
     };
-    for (const auto& row : controls) {
-        auto* control = screen->findChild<QWidget*>(QString::fromLatin1(row.name));
-        ASSERT_NE(control, nullptr) << row.name;
-        const QRect& t = row.twips;
-        EXPECT_EQ(control->geometry(), PxRect(t.x(), t.y(), t.width(), t.height())) << row.name;
-        const QString text = QString::fromLatin1(row.text);
-        if (auto* label = qobject_cast<QLabel*>(control)) {
-            EXPECT_EQ(label->text(), text) << row.name;
-        } else if (auto* button = qobject_cast<QPushButton*>(control)) {
-            EXPECT_EQ(button->text(), text) << row.name;
-        } else if (auto* box = qobject_cast<QLineEdit*>(control)) {
-            EXPECT_EQ(box->text(), text) << row.name;
-        }
-    }
+    ExpectLayout(*screen, controls);
     EXPECT_FALSE(Box(ScreenId::Decision2, QStringLiteral("txtVerify_2"))->isEnabled());
     EXPECT_TRUE(Find<QPushButton>(ScreenId::Decision2, QStringLiteral("cmdDefault"))->isDefault());
     EXPECT_EQ(screen->focusWidget()->objectName(), QStringLiteral("txtPriceUnit_1"));
