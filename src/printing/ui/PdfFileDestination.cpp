@@ -1,6 +1,7 @@
 #include "printing/ui/PdfFileDestination.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPdfWriter>
@@ -29,7 +30,9 @@ public:
     explicit PdfFileTarget(const QString& path) : path_(path), file_(path), writer_(&file_) {
         errno = 0;
         if (!file_.open(QIODevice::WriteOnly)) {
-            throw FailureFromLastError(path_);
+            // QSaveFile refuses a folder by its name, without a system call to set errno.
+            throw QFileInfo(path_).isDir() ? FailureFromErrno(EISDIR, path_)
+                                           : FailureFromLastError(path_);
         }
         writer_.setResolution(kPaintResolution);
         writer_.setPageLayout(QPageLayout(
