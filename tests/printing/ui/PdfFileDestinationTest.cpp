@@ -1,16 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include "SampleDecisions.h"
-#include "base/Failure.h"
 #include "printing/ReportPrinter.h"
 #include "printing/TextFileDestination.h"
 #include "printing/ui/PdfFileDestination.h"
 #include "reports/DecisionRecap.h"
-#include "support/MountedFolder.h"
 #include "support/ui/PrintedPdf.h"
 
 namespace {
@@ -93,50 +89,6 @@ TEST_F(PdfFileDestinationTest, CharactersBeyondThePrintableWidthAreCutNotWrapped
     EXPECT_LT(first.size(), digits.size());
     EXPECT_TRUE(digits.startsWith(first)) << first.toStdString();
     EXPECT_EQ(shown[1].trimmed(), QStringLiteral("next"));
-}
-
-TEST_F(PdfFileDestinationTest, PrintoutStoppedHalfWayLeavesNoFile) {
-    QFile earlier(PathOf("printout.pdf"));
-    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
-    earlier.write("%PDF-1.4 an earlier printout");
-    earlier.close();
-    try {
-        const std::unique_ptr<PageDevice> device = pdf_.Open(PrinterSetup{});
-        ReportPrinter printer(*device);
-        printer.Print("first line");
-        throw Failure(FailureNumber::Overflow, QStringLiteral("Overflow"));
-    } catch (const Failure&) {
-    }
-    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
-}
-
-TEST_F(PdfFileDestinationTest, FolderThatIsMissingFailsOnOpen) {
-    PdfFileDestination missing(PathOf("gone/printout.pdf"));
-    try {
-        missing.Open(PrinterSetup{});
-        ADD_FAILURE() << "no failure raised";
-    } catch (const Failure& failure) {
-        EXPECT_EQ(failure.Number(), FailureNumber::FileNotFound);
-    }
-}
-
-TEST(PdfFileOnAFullDisk, FailsAsDiskFullAndLeavesNoFile) {
-    MountedFolder disk = MountedFolder::Tmpfs(64 * 1024);
-    if (!disk.IsMounted()) {
-        GTEST_SKIP() << disk.Why().toStdString();
-    }
-    ASSERT_TRUE(disk.Fill());
-    PdfFileDestination destination(disk.PathOf(QStringLiteral("report.pdf")));
-    try {
-        const std::unique_ptr<PageDevice> device = destination.Open(PrinterSetup{});
-        ReportPrinter printer(*device);
-        printer.Print("a line of the report");
-        printer.EndDoc();
-        ADD_FAILURE() << "no failure raised";
-    } catch (const Failure& failure) {
-        EXPECT_EQ(failure.Number(), FailureNumber::DiskFull);
-    }
-    EXPECT_FALSE(QFile::exists(disk.PathOf(QStringLiteral("report.pdf"))));
 }
 
 }  // namespace

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "base/Failure.h"
+#include "printing/ReportPrinter.h"
+#include "printing/TextFileDestination.h"
+#include "printing/ui/PdfFileDestination.h"
+#include "support/MountedFolder.h"
+#include "support/ui/PrintedPdf.h"
+
+// What every file destination promises: the file takes its new content whole
+// when the document ends, a printout that stops leaves no file and no stray
+// temporary one, and the failures carry the numbers of the error routine.
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+struct TextForm {
+    using Destination = TextFileDestination;
+    static constexpr const char* kFileName = "printout.txt";
+    static QStringList Lines(const QString& path) { return TextFormLines(path); }
+    // The form feed and line end that close the last page end the file.
+    static bool IsWhole(const QByteArray& bytes) { return bytes.endsWith("\f\n"); }
+};
+
+struct PdfForm {
+    using Destination = PdfFileDestination;
+    static constexpr const char* kFileName = "printout.pdf";
+    static QStringList Lines(const QString& path) { return PdfTextLines(path); }
+    static bool IsWhole(const QByteArray& bytes) {
+        return bytes.startsWith("%PDF-") && bytes.trimmed().endsWith("%%EOF");
+    }
+};
+
+template <typename Form>
+class FileDestinationContract : public testing::Test {
+protected:
+    QString PathOf(const QString& name) const { return folder_.filePath(name); }
+
+    // Prints lines to the destination at path and ends the document.
+    static void Print(const QString& path, const QStringList& lines) {
+        typename Form::Destination destination(path);
+        const std::unique_ptr<PageDevice> device = destination.Open(PrinterSetup{});
+        ReportPrinter printer(*device);
+        for (const QString& line : lines) {
+            printer.Print(line);
+        }
+        printer.EndDoc();
+    }
+
+    static void WriteEarlierFile(const QString& path, const QByteArray& bytes) {
+        QFile earlier(path);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write(bytes);
+    }
+
+    // The printed lines with text, without the page margin or page breaks.
+    static QStringList TextOf(const QString& path) {
+        QStringList shown;
+        for (const QString& line : Form::Lines(path)) {
+            if (!line.trimmed().isEmpty()) {
+                shown << line.trimmed();
+            }
+        }
+        return shown;
+    }
+
+    QStringList FilesInFolder() const {
+        return QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden);
+    }
+
+    QTemporaryDir folder_;
+    const QString path_ = PathOf(QString::fromLatin1(Form::kFileName));
+};
+
+using Forms = testing::Types<TextForm, PdfForm>;
+TYPED_TEST_SUITE(FileDestinationContract, Forms);
+
+TYPED_TEST(FileDestinationContract, FileShowsOnlyWhenTheDocumentEnds) {
+    typename TypeParam::Destination destination(this->path_);
+    {
+        const std::unique_ptr<PageDevice> device = destination.Open(PrinterSetup{});
+        ReportPrinter printer(*device);
+        printer.Print("first");
+        printer.NewPage();
+        printer.Print("second");
+        EXPECT_FALSE(QFile::exists(this->path_)) << "a file shows before the document ends";
+        printer.EndDoc();
+    }
+    EXPECT_EQ(this->TextOf(this->path_), QStringList({"first", "second"}));
+}
+
+TYPED_TEST(FileDestinationContract, ShorterPrintoutReplacesALongerEarlierFileWhole) {
+    this->WriteEarlierFile(this->path_, QByteArray(50000, 'x'));
+    this->Print(this->path_, {QStringLiteral("short")});
+    const QByteArray bytes = ReadAll(this->path_);
+    EXPECT_TRUE(TypeParam::IsWhole(bytes));
+    EXPECT_FALSE(bytes.contains("xxxx"));
+    EXPECT_EQ(this->TextOf(this->path_), QStringList({"short"}));
+}
+
+TYPED_TEST(FileDestinationContract, PrintoutStoppedHalfWayLeavesNoFile) {
+    this->WriteEarlierFile(this->path_, "an earlier printout\n");
+    try {
+        typename TypeParam::Destination destination(this->path_);
+        const std::unique_ptr<PageDevice> device = destination.Open(PrinterSetup{});
+        ReportPrinter printer(*device);
+        printer.Print("first");
+        throw Failure(FailureNumber::Overflow, QStringLiteral("Overflow"));
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.Number(), FailureNumber::Overflow);
+    }
+    EXPECT_EQ(this->FilesInFolder(), QStringList());
+}
+
+TYPED_TEST(FileDestinationContract, FolderInThePlaceOfTheFileFailsAndStays) {
+    ASSERT_TRUE(QDir(this->folder_.path()).mkdir(QString::fromLatin1(TypeParam::kFileName)));
+    try {
+        this->Print(this->path_, {QStringLiteral("first")});
+        ADD_FAILURE() << "no failure raised";
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.Number(), FailureNumber::PathFileAccessError);
+    }
+    EXPECT_TRUE(QFileInfo(this->path_).isDir());
+    EXPECT_EQ(this->FilesInFolder(), QStringList());
+}
+
+TYPED_TEST(FileDestinationContract, MissingFolderFailsOnOpen) {
+    typename TypeParam::Destination destination(
+        this->PathOf(QStringLiteral("gone/") + QString::fromLatin1(TypeParam::kFileName)));
+    try {
+        destination.Open(PrinterSetup{});
+        ADD_FAILURE() << "no failure raised";
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.Number(), FailureNumber::FileNotFound);
+    }
+}
+
+TYPED_TEST(FileDestinationContract, FullDiskFailsAsDiskFullAndLeavesNoFile) {
+    MountedFolder disk = MountedFolder::Tmpfs(64 * 1024);
+    if (!disk.IsMounted()) {
+        GTEST_SKIP() << disk.Why().toStdString();
+    }
+    ASSERT_TRUE(disk.Fill());
+    const QString path = disk.PathOf(QString::fromLatin1(TypeParam::kFileName));
+    try {
+        this->Print(path, QStringList(100, QStringLiteral("a line of the report")));
+        ADD_FAILURE() << "no failure raised";
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.Number(), FailureNumber::DiskFull);
+    }
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+}  // namespace
