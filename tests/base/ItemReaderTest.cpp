@@ -2,6 +2,10 @@
 
 #include <QBuffer>
 
+#include <algorithm>
+#include <cerrno>
+#include <string>
+
 #include "base/Failure.h"
 #include "base/ItemReader.h"
 
@@ -28,6 +32,34 @@ int FailureOf(const std::function<void()>& read) {
     }
     return 0;
 }
+
+// Gives its bytes, then fails every read as a device does, with errorCode in
+// errno (a medium pulled out, a disk that stops answering).
+class FailingDevice : public QIODevice {
+public:
+    FailingDevice(QByteArray bytes, int errorCode)
+        : bytes_(std::move(bytes)), errorCode_(errorCode) {
+        open(QIODevice::ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        if (bytes_.isEmpty()) {
+            errno = errorCode_;
+            return -1;
+        }
+        const qint64 count = std::min<qint64>(maxSize, bytes_.size());
+        std::copy_n(bytes_.constData(), count, data);
+        bytes_.remove(0, count);
+        return count;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray bytes_;
+    int errorCode_;
+};
 
 TEST(ItemReader, NumbersEndAtBlanksCommasAndLineEnds) {
     Items items(" 2             3 \r\n-1.5,.25\r\n\r\n   7e2\n 12abc \r\n 4 , 5");
@@ -83,5 +115,38 @@ TEST(ItemReader, AnOverlongItemKeepsBoundedMemory) {
     Items digits(QByteArray(1024 * 1024, '9') + "\r\n");
     EXPECT_EQ(FailureOf([&] { digits.Reader().ReadNumber(); }), 6) << "beyond a double";
 }
+
+struct ReadErrorRow {
+    const char* name;
+    int errorCode;
+    int number;
+};
+
+class ReadErrors : public testing::TestWithParam<ReadErrorRow> {};
+
+// The items before the fault read as they are; the fault is the device's
+// failure, not the end of the file.
+TEST_P(ReadErrors, RaiseTheFailureOfTheDeviceError) {
+    FailingDevice device(" 12 \r\n\"Decision File Follows\"\r\n", GetParam().errorCode);
+    ItemReader reader(device, QStringLiteral("/media/team/Data3.B2"));
+    EXPECT_EQ(reader.ReadNumber(), 12);
+    EXPECT_EQ(reader.ReadText(), QStringLiteral("Decision File Follows"));
+    try {
+        reader.ReadNumber();
+        ADD_FAILURE() << "no failure raised";
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.Number(), GetParam().number);
+        EXPECT_TRUE(failure.Description().endsWith(QStringLiteral(": /media/team/Data3.B2")))
+            << failure.Description().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Errors, ReadErrors,
+                         testing::Values(ReadErrorRow{"Io", EIO, 57},
+                                         ReadErrorRow{"MediumGone", ENOMEDIUM, 71},
+                                         ReadErrorRow{"NoErrorGiven", 0, 57}),
+                         [](const testing::TestParamInfo<ReadErrorRow>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
