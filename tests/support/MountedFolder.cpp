@@ -5,9 +5,15 @@
 
 #include <unistd.h>
 
+#include "support/PrivateMounts.h"
+
 bool MountedFolder::Run(const QStringList& arguments) {
     if (::geteuid() != 0) {
         why_ = QStringLiteral("mounting needs root");
+        return false;
+    }
+    if (!MountsArePrivate()) {
+        why_ = QStringLiteral("no mount namespace of the test's own to mount in");
         return false;
     }
     QProcess process;

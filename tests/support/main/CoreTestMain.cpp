@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "support/PrivateMounts.h"
+
 int main(int argc, char** argv) {
+    MakeMountsPrivate();
     QCoreApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     testing::InitGoogleTest(&argc, argv);
