@@ -42,17 +42,17 @@ TEST(SystemPrinter, NoPrinterInstalledIsDeviceUnavailable) {
               FailureNumber::DeviceUnavailable);
 }
 
-// Prints for real, to the queues that scripts/start-cups sets up: "PDF", the
-// default, whose cups-pdf driver writes each job as a PDF file, and
-// "Refusing", which takes no jobs.
+// Prints for real, to the queues of the test run's own scheduler: "PDF", the
+// default, which writes each job as a PDF file, and "Refusing", which takes no
+// jobs.
 class RealPrint : public testing::Test {
 protected:
     void SetUp() override {
-        if (!CupsSchedulerAnswers(kLocalCupsSocket)) {
-            GTEST_SKIP() << "no CUPS scheduler answers at " << kLocalCupsSocket.constData()
-                         << "; scripts/start-cups starts one";
+        if (!CupsSchedulerAnswers(TestCupsSocket())) {
+            GTEST_SKIP() << "no CUPS scheduler answers at " << TestCupsSocket().constData()
+                         << "; the test run starts one (scripts/private-cups)";
         }
-        server_.emplace(kLocalCupsSocket);
+        server_.emplace(TestCupsSocket());
     }
 
     std::optional<ScopedCupsServer> server_;
@@ -60,7 +60,7 @@ protected:
 
 TEST_F(RealPrint, RecapOnTheDefaultPrinterShowsTheTextFormInItsColumns) {
     ASSERT_EQ(QPrinterInfo::defaultPrinterName(), QStringLiteral("PDF"))
-        << "the default printer is not the PDF queue of scripts/start-cups";
+        << "the default printer is not the test run's PDF queue";
     const auto globals = SampleDecisions();
     const QStringList before = CupsPdfFiles();
 
@@ -108,7 +108,7 @@ TEST_F(RealPrint, PrintoutStoppedHalfWaySendsNoJob) {
 
 TEST_F(RealPrint, JobThatTheQueueRefusesIsPrinterNotReady) {
     ASSERT_TRUE(QPrinterInfo::availablePrinterNames().contains(QStringLiteral("Refusing")))
-        << "the Refusing queue of scripts/start-cups is missing";
+        << "the test run's Refusing queue is missing";
     SystemPrinterDestination printer;
     PrinterSetup setup;
     setup.printerName = QStringLiteral("Refusing");

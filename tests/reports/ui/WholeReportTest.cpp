@@ -135,8 +135,8 @@ TEST_F(WholeReport, SecondCopyPrintsInFullFromTheSameRecord) {
 }
 
 TEST_F(WholeReport, MenuPrintsOnTheDefaultPrinterWhatTheTextFormShows) {
-    if (!CupsSchedulerAnswers(kLocalCupsSocket)) {
-        GTEST_SKIP() << "no CUPS scheduler answers; scripts/start-cups starts one";
+    if (!CupsSchedulerAnswers(TestCupsSocket())) {
+        GTEST_SKIP() << "no CUPS scheduler answers; the test run starts one (scripts/private-cups)";
     }
     const QString text = PathOf(QStringLiteral("report.txt"));
     {
@@ -148,9 +148,9 @@ TEST_F(WholeReport, MenuPrintsOnTheDefaultPrinterWhatTheTextFormShows) {
         PrintReport(*globals, dialogs, screens, destination);
     }
 
-    const ScopedCupsServer server(kLocalCupsSocket);
+    const ScopedCupsServer server(TestCupsSocket());
     ASSERT_EQ(QPrinterInfo::defaultPrinterName(), QStringLiteral("PDF"))
-        << "the default printer is not the PDF queue of scripts/start-cups";
+        << "the default printer is not the test run's PDF queue";
     const QStringList before = CupsPdfFiles();
     auto globals = MenuSession();
     FakeDialogs dialogs;

@@ -6,8 +6,6 @@
 #include <QThread>
 
 #include <dlfcn.h>
-#include <pwd.h>
-#include <unistd.h>
 
 #include "support/ui/PrintedPdf.h"
 
@@ -53,10 +51,12 @@ bool CupsSchedulerAnswers(const QByteArray& socket) {
            lpstat.readAllStandardOutput().contains("scheduler is running");
 }
 
+QByteArray TestCupsSocket() {
+    return QByteArrayLiteral(BRAV_TEST_CUPS_FOLDER "/cups.sock");
+}
+
 QDir CupsPdfOutputFolder() {
-    const passwd* user = getpwuid(geteuid());
-    return QDir(QStringLiteral("/var/spool/cups-pdf/") +
-                QString::fromLocal8Bit(user != nullptr ? user->pw_name : "root"));
+    return QDir(QStringLiteral(BRAV_TEST_CUPS_FOLDER "/output"));
 }
 
 QStringList CupsPdfFiles() {

@@ -21,12 +21,14 @@ private:
     QByteArray previous_;
 };
 
-inline const QByteArray kLocalCupsSocket = QByteArrayLiteral("/run/cups/cups.sock");
+// The socket of the test run's own scheduler (scripts/private-cups), which
+// has the queues "PDF", the default, and "Refusing", which takes no jobs.
+QByteArray TestCupsSocket();
 
 // True when the scheduler at socket answers.
 bool CupsSchedulerAnswers(const QByteArray& socket);
 
-// cups-pdf's folder for this user's jobs, as scripts/start-cups sets it.
+// The folder where the test run's PDF queue writes each job as a PDF file.
 QDir CupsPdfOutputFolder();
 QStringList CupsPdfFiles();
 // The first complete PDF in that folder that is not in before, or empty after
