@@ -46,8 +46,8 @@ FrmMain::FrmMain(AppContext& context)
                   QStringLiteral("Exit"), BoldFont96(), SystemMenuColour());
     AddLabel(*this, QStringLiteral("Label4"), QRect(240, 5040, 3495, 855),
              QStringLiteral("If you get an Error 52, 53, or \"File not found,\" check your file "
-                            "location on the \"Configuration\" screen. Are your files in A: or "
-                            "C:/BravStudentHistory?"),
+                            "location on the \"Configuration\" screen. Are your files in "
+                            "/media, /mnt or ~/BravStudentHistory?"),
              {kCream, true, true, std::nullopt});
 
     connect(enterDecisions, &QPushButton::clicked, this, &FrmMain::OnEnterDecisions);

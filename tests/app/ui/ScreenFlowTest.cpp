@@ -1,9 +1,11 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
+#include "base/ui/FixedLocations.h"
 #include "support/ui/ScreenFixture.h"
 
 namespace {
@@ -74,6 +76,31 @@ TEST_F(ScreenFlow, ListsHoldTheirEntriesInOrder) {
         EXPECT_EQ(entries, row.entries) << row.list;
         EXPECT_FALSE(list->isEditable()) << row.list;
     }
+}
+
+// The hints name the places of this system's location list: the removable
+// media under /media, the shared folder and the history folder in the home
+// folder (the configuration hint has room for the first and the last only).
+TEST_F(ScreenFlow, HintsNameThePlacesOfTheLocationList) {
+    StartToMenu(QStringLiteral("1"), context_.locations.historyFolder);
+    auto* configurationHint = Find<QLabel>(ScreenId::ConfigFiles, QStringLiteral("Label4"));
+    auto* menuHint = Find<QLabel>(ScreenId::Main, QStringLiteral("Label4"));
+    ASSERT_NE(configurationHint, nullptr);
+    ASSERT_NE(menuHint, nullptr);
+    EXPECT_EQ(configurationHint->text(),
+              QStringLiteral(
+                  " Enter your file location: /media   ~/BravStudentHistory or Browse for it>"));
+    EXPECT_EQ(menuHint->text(),
+              QStringLiteral("If you get an Error 52, 53, or \"File not found,\" check your file "
+                             "location on the \"Configuration\" screen. Are your files in "
+                             "/media, /mnt or ~/BravStudentHistory?"));
+
+    const FixedLocations system = SystemFixedLocations();
+    EXPECT_EQ(system.historyFolder, QDir::homePath() + QStringLiteral("/BravStudentHistory/"));
+    EXPECT_TRUE(system.removableFolder.startsWith(QStringLiteral("/media/")) ||
+                system.removableFolder.startsWith(QStringLiteral("/run/media/")))
+        << system.removableFolder.toStdString();
+    EXPECT_EQ(system.sharedFolder, QStringLiteral("/mnt/"));
 }
 
 TEST_F(ScreenFlow, ChoicesTakeEffectAtOnce) {
