@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "support/PrivateMounts.h"
+#include "support/TestEnvironment.h"
 
 int main(int argc, char** argv) {
-    MakeMountsPrivate();
+    IsolateFromTheMachine();
     QCoreApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     testing::InitGoogleTest(&argc, argv);

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "base/ui/Appearance.h"
-#include "support/PrivateMounts.h"
+#include "support/TestEnvironment.h"
 
 int main(int argc, char** argv) {
-    MakeMountsPrivate();
+    IsolateFromTheMachine();
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     ApplyAppearance(app);

@@ -1,12 +1,14 @@
 #include "support/ui/CupsServer.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QThread>
 
 #include <dlfcn.h>
 
+#include "support/TestEnvironment.h"
 #include "support/ui/PrintedPdf.h"
 
 namespace {
@@ -52,11 +54,11 @@ bool CupsSchedulerAnswers(const QByteArray& socket) {
 }
 
 QByteArray TestCupsSocket() {
-    return QByteArrayLiteral(BRAV_TEST_CUPS_FOLDER "/cups.sock");
+    return QFile::encodeName(TestCupsFolder() + QStringLiteral("/cups.sock"));
 }
 
 QDir CupsPdfOutputFolder() {
-    return QDir(QStringLiteral(BRAV_TEST_CUPS_FOLDER "/output"));
+    return QDir(TestCupsFolder() + QStringLiteral("/output"));
 }
 
 QStringList CupsPdfFiles() {
