@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/ui/CommandLine.h"
+#include "app/ui/DesktopIdentity.h"
 #include "app/ui/FirstPaintExit.h"
 #include "app/ui/ScreenRegistry.h"
 #include "base/GlobalVariables.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
         }
     }
     QApplication app(argc, argv);
+    SetDesktopIdentity(app);
     ApplyAppearance(app);
     // Only Exit ends the program; the screens refuse to close.
     app.setQuitOnLastWindowClosed(false);

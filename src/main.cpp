@@ -1,6 +1,7 @@
 #include <QCoreApplication>
 
 #include "app/CommandLine.h"
+#include "app/ProgramIdentity.h"
 #include "app/ScreensProgram.h"
 
 // Starts Qt Core only: a command that writes a text file runs here; the
@@ -12,5 +13,6 @@ int main(int argc, char** argv) {
         return ExecScreensProgram(argv);
     }
     QCoreApplication app(argc, argv);
+    SetProgramIdentity();
     return RunApplicationCommand(arguments, TextDestinationFor);
 }
