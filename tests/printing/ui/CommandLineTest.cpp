@@ -138,6 +138,26 @@ TEST_F(RecapCommand, TheProgramWithoutTheScreensProgramWritesTextOnly) {
     }
 }
 
+// Installed, the screens program lies out of the PATH, in libexec/brav4student/
+// beside the command's bin/ folder.
+TEST_F(RecapCommand, TheInstalledProgramStartsTheScreensProgramFromItsLibexecFolder) {
+    QTemporaryDir prefix;
+    const QDir root(prefix.path());
+    ASSERT_TRUE(root.mkpath(QStringLiteral("bin")));
+    ASSERT_TRUE(root.mkpath(QStringLiteral("libexec/brav4student")));
+    const QString program = root.filePath(QStringLiteral("bin/brav4student"));
+    ASSERT_TRUE(QFile::copy(ProgramPath(), program)) << "build the program first";
+    ASSERT_TRUE(
+        QFile::copy(ProgramPath() + QStringLiteral("-screens"),
+                    root.filePath(QStringLiteral("libexec/brav4student/brav4student-screens"))));
+
+    QProcess process;
+    process.start(program, Recap(folder_.path(), PathOf("recap.pdf")));
+    ASSERT_TRUE(process.waitForFinished(60000));
+    ASSERT_EQ(process.exitCode(), kExitSuccess) << process.readAllStandardError().toStdString();
+    EXPECT_TRUE(SameColumns(PdfTextLines(PathOf("recap.pdf")), ExpectedTextForm()));
+}
+
 TEST_F(RecapCommand, WritesAPdfInTheColumnsOfTheTextForm) {
     const RunResult result = RunArguments(Recap(folder_.path(), PathOf("recap.pdf")));
     ASSERT_EQ(result.status, kExitSuccess) << result.err.toStdString();
