@@ -11,7 +11,7 @@ QString TestCupsFolder() {
 void IsolateFromTheMachine() {
     MakeMountsPrivate();
     qputenv("CUPS_SERVER", "/nonexistent/brav4student-no-cups.sock");
-    qputenv("CUPS_SERVERROOT", QFile::encodeName(TestCupsFolder() + QStringLiteral("/etc")));
+    qputenv("CUPS_SERVERROOT", QFile::encodeName(TestCupsFolder() + QStringLiteral("/conf")));
     qunsetenv("LPDEST");
     qunsetenv("PRINTER");
     QDir().mkpath(QStringLiteral(BRAV_TEST_HOME));
