@@ -2,6 +2,7 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QThread>
@@ -54,7 +55,9 @@ bool CupsSchedulerAnswers(const QByteArray& socket) {
 }
 
 QByteArray TestCupsSocket() {
-    return QFile::encodeName(TestCupsFolder() + QStringLiteral("/cups.sock"));
+    // In a deep build folder, cups.sock links to the socket (scripts/private-cups).
+    const QFileInfo socket(TestCupsFolder() + QStringLiteral("/cups.sock"));
+    return QFile::encodeName(socket.isSymLink() ? socket.symLinkTarget() : socket.filePath());
 }
 
 QDir CupsPdfOutputFolder() {
