@@ -13,3 +13,7 @@ void ReportErrorHandler(Dialogs& dialogs, Navigator& navigator, std::int16_t num
         navigator.ShowConfigFiles();
     }
 }
+
+void ReportFailure(Dialogs& dialogs, Navigator& navigator, const Failure& failure) {
+    ReportErrorHandler(dialogs, navigator, failure.Number(), failure.Description());
+}

@@ -13,6 +13,13 @@ QString FileLocationOf(const QString& folderPath) {
     return folderPath.endsWith(QLatin1Char('/')) ? folderPath : folderPath + QLatin1Char('/');
 }
 
+void RunMainMenuLoadStep(SessionState& session) {
+    if (session.Period == 1) {
+        session.IncidentLetters = kPeriodOneIncidentLetters;
+    }
+    session.CorrectingDecisions = false;
+}
+
 QString DecisionFile(const SessionState& session) {
     return DecisionFile(session, session.CompanyNo);
 }

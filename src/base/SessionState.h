@@ -22,6 +22,11 @@ inline const QString kPeriodOneIncidentLetters = QStringLiteral("ABCDEFGHIJKLMN"
 // A folder path as a file location: ending with "/" (the root "/" already does).
 QString FileLocationOf(const QString& folderPath);
 
+// The main menu's load step, run when the menu loads and when a command starts
+// its session as the menu would: period 1 gets its incident letters, and the
+// decision screens start out entering decisions, not correcting them.
+void RunMainMenuLoadStep(SessionState& session);
+
 // FileLocation + "Team" + company + "." + Industry + Period, for CompanyNo.
 QString DecisionFile(const SessionState& session);
 QString DecisionFile(const SessionState& session, std::int16_t company);

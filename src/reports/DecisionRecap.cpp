@@ -1,6 +1,9 @@
 #include "reports/DecisionRecap.h"
 
+#include "base/Failure.h"
 #include "base/GlobalVariables.h"
+#include "base/ReportErrorHandler.h"
+#include "decisions/LoadTeamDecisions.h"
 #include "printing/Formatting.h"
 #include "printing/PrintDestination.h"
 #include "printing/ReportPrinter.h"
@@ -147,4 +150,18 @@ void PrintDecisionRecap(PrintDestination& destination, const GlobalVariables& gl
     const std::unique_ptr<PageDevice> device = destination.Open(PrinterSetup{});
     ReportPrinter printer(*device);
     PrintDecisionRecap(printer, globals);
+}
+
+bool PrintDecisions(GlobalVariables& globals, Dialogs& dialogs, Navigator& navigator,
+                    PrintDestination& destination) {
+    if (!LoadTeamDecisions(globals, dialogs, navigator)) {
+        return false;
+    }
+    try {
+        PrintDecisionRecap(destination, globals);
+    } catch (const Failure& failure) {
+        ReportFailure(dialogs, navigator, failure);
+        return false;
+    }
+    return true;
 }

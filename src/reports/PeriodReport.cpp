@@ -31,25 +31,27 @@ void PrintPageThree(ReportPrinter& p, GlobalVariables& g, std::int16_t company) 
 
 }  // namespace
 
-void PrintReport(GlobalVariables& globals, Dialogs& dialogs, Navigator& navigator,
-                 PrintDestination& destination) {
+bool PrintReport(GlobalVariables& globals, Dialogs& dialogs, Navigator& navigator,
+                 PrintDestination& destination, std::int16_t copies) {
     // The reading may replace Industry and Period: the name comes first.
     const QString name = ResultsFile(globals.Session);
     const std::int16_t company = globals.Session.CompanyNo;
     try {
         ReadResultsFile(globals, name, company);
     } catch (const Failure& failure) {
-        ReportErrorHandler(dialogs, navigator, failure.Number(), failure.Description());
+        ReportFailure(dialogs, navigator, failure);
         // A file that ends early still gives a report of what it held.
         if (failure.Number() != FailureNumber::InputPastEndOfFile) {
-            return;
+            return false;
         }
     }
     try {
-        PrintPeriodReport(globals, dialogs, destination, company, 1);
+        PrintPeriodReport(globals, dialogs, destination, company, copies);
     } catch (const Failure& failure) {
-        ReportErrorHandler(dialogs, navigator, failure.Number(), failure.Description());
+        ReportFailure(dialogs, navigator, failure);
+        return false;
     }
+    return true;
 }
 
 void PrintPeriodReport(GlobalVariables& globals, Dialogs& dialogs, PrintDestination& destination,

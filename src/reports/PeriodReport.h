@@ -7,10 +7,13 @@ class Dialogs;
 class Navigator;
 class PrintDestination;
 
-// The menu's report run: reads ResultsFile and prints the period report,
-// reporting every failure of the reading and the printing itself.
-void PrintReport(GlobalVariables& globals, Dialogs& dialogs, Navigator& navigator,
-                 PrintDestination& destination);
+// The menu's report run, which the report command runs too: reads ResultsFile
+// and prints copies of the period report (the menu asks for one), passing
+// every failure of the reading and the printing to the error routine. A
+// results file that ends early still prints what it held. False when a
+// failure stopped the run.
+bool PrintReport(GlobalVariables& globals, Dialogs& dialogs, Navigator& navigator,
+                 PrintDestination& destination, std::int16_t copies = 1);
 
 // Asks how to print, then prints copies complete copies of the three pages for
 // company as one document. Raises the printer's failures.

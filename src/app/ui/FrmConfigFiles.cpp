@@ -157,8 +157,7 @@ void FrmConfigFiles::OnContinue() {
         }
     } catch (const Failure& failure) {
         if (failure.Number() != FailureNumber::FileNotFound) {
-            ReportErrorHandler(context_.dialogs, context_.screens, failure.Number(),
-                               failure.Description());
+            ReportFailure(context_.dialogs, context_.screens, failure);
             return;
         }
         AskToContinueWithoutFile(chosen);

@@ -7,12 +7,11 @@
 #include "base/Failure.h"
 #include "base/GlobalVariables.h"
 #include "base/ReportErrorHandler.h"
-#include "base/TeamFiles.h"
 #include "base/ui/AppContext.h"
 #include "base/ui/ScreenColours.h"
 #include "base/ui/ScreenLayout.h"
 #include "base/ui/Screens.h"
-#include "decisions/DecisionFile.h"
+#include "decisions/LoadTeamDecisions.h"
 #include "reports/DecisionRecap.h"
 #include "reports/PeriodReport.h"
 
@@ -62,11 +61,7 @@ FrmMain::FrmMain(AppContext& context)
     setTabOrder(correctDecisions, printDecisions);
     enterDecisions->setFocus();
 
-    SessionState& session = context_.globals.Session;
-    if (session.Period == 1) {
-        session.IncidentLetters = kPeriodOneIncidentLetters;
-    }
-    session.CorrectingDecisions = false;
+    RunMainMenuLoadStep(context_.globals.Session);
 }
 
 void FrmMain::OnEnterDecisions() {
@@ -75,7 +70,7 @@ void FrmMain::OnEnterDecisions() {
 }
 
 void FrmMain::OnCorrectDecisions() {
-    if (!DecisionFilePresent() || !ReadDecisions()) {
+    if (!LoadTeamDecisions(context_.globals, context_.dialogs, context_.screens)) {
         return;
     }
     context_.globals.Session.CorrectingDecisions = true;
@@ -86,15 +81,7 @@ void FrmMain::OnCorrectDecisions() {
 }
 
 void FrmMain::OnPrintDecisions() {
-    if (!DecisionFilePresent() || !ReadDecisions()) {
-        return;
-    }
-    try {
-        PrintDecisionRecap(context_.printDestination, context_.globals);
-    } catch (const Failure& failure) {
-        ReportErrorHandler(context_.dialogs, context_.screens, failure.Number(),
-                           failure.Description());
-    }
+    PrintDecisions(context_.globals, context_.dialogs, context_.screens, context_.printDestination);
 }
 
 void FrmMain::OnPrintReport() {
@@ -102,33 +89,13 @@ void FrmMain::OnPrintReport() {
         PrintReport(context_.globals, context_.dialogs, context_.screens,
                     context_.printDestination);
     } catch (const Failure& failure) {
-        ReportErrorHandler(context_.dialogs, context_.screens, failure.Number(),
-                           failure.Description() + kLineBreak +
-                               QStringLiteral("You are being returned to the configuration "
-                                              "screen to check the location of your data files."));
+        ReportFailure(context_.dialogs, context_.screens,
+                      Failure(failure.Number(),
+                              failure.Description() + kLineBreak +
+                                  QStringLiteral("You are being returned to the configuration "
+                                                 "screen to check the location of your data "
+                                                 "files.")));
         context_.screens.Unload(ScreenId::Main);
         context_.screens.Show(ScreenId::ConfigFiles);
     }
-}
-
-bool FrmMain::DecisionFilePresent() {
-    const QString decisionFile = DecisionFile(context_.globals.Session);
-    if (TeamFileExists(decisionFile)) {
-        return true;
-    }
-    context_.dialogs.ShowMessage(
-        {QStringLiteral("Decision file ") + decisionFile + QStringLiteral(" does not exit !"),
-         QStringLiteral("File does not exit"), MessageIcon::Error, MessageButtons::Ok});
-    return false;
-}
-
-bool FrmMain::ReadDecisions() {
-    try {
-        ReadDecisionFile(context_.globals, context_.globals.Session.CompanyNo);
-    } catch (const Failure& failure) {
-        ReportErrorHandler(context_.dialogs, context_.screens, failure.Number(),
-                           failure.Description());
-        return false;
-    }
-    return true;
 }

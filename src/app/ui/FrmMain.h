@@ -17,10 +17,5 @@ private:
     void OnPrintDecisions();
     void OnPrintReport();
 
-    // True when DecisionFile is there; otherwise says that it is missing.
-    bool DecisionFilePresent();
-    // Reads DecisionFile; a failure is reported and false returned.
-    bool ReadDecisions();
-
     AppContext& context_;
 };

@@ -208,8 +208,7 @@ void FrmDecision2::SaveAndReturnToMenu() {
     try {
         WriteDecisionFile(globals, globals.Session.CompanyNo);
     } catch (const Failure& failure) {
-        ReportErrorHandler(context_.dialogs, context_.screens, failure.Number(),
-                           failure.Description());
+        ReportFailure(context_.dialogs, context_.screens, failure);
         const QString file = QDir::toNativeSeparators(DecisionFile(globals.Session));
         const MessageAnswer answer = context_.dialogs.ShowMessage(
             {QStringLiteral("Your decisions were not saved in ") + file + QLatin1Char('.') +
