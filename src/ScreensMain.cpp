@@ -15,13 +15,11 @@
 #include "printing/ui/SystemPrinterDestination.h"
 
 int main(int argc, char** argv) {
+    if (const std::optional<int> status = RunCommandLine(argc, argv)) {
+        return *status;
+    }
     const bool exitAfterFirstPaint =
         argc == 2 && std::strcmp(argv[1], kExitAfterFirstPaintOption) == 0;
-    if (!exitAfterFirstPaint) {
-        if (const std::optional<int> status = RunCommandLine(argc, argv)) {
-            return *status;
-        }
-    }
     QApplication app(argc, argv);
     SetDesktopIdentity(app);
     ApplyAppearance(app);

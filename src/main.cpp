@@ -9,7 +9,7 @@
 // times slower, and run in the screens program.
 int main(int argc, char** argv) {
     const QStringList arguments = ProgramArguments(argc, argv);
-    if (!NeedsQtCoreOnly(arguments)) {
+    if (StartsScreens(arguments) || DrawsPages(arguments)) {
         return ExecScreensProgram(argv);
     }
     QCoreApplication app(argc, argv);

@@ -1,21 +1,21 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
 
-#include <cstdint>
-#include <memory>
 #include <optional>
 
-class Failure;
-class PrintDestination;
+#include "app/CommandOptions.h"
+#include "app/PrintOutput.h"
 
 // The commands beside the screens, for scripted use and for instructors:
 //
 //   brav4student                       starts the screens
-//   brav4student recap --folder DIR --industry B --period 2 --company 3 [--output FILE]
-//   brav4student --help | --version
+//   brav4student COMMAND OPTIONS...    runs a command (recap, report)
+//   brav4student [COMMAND] --help      lists the commands, or a command's options
+//   brav4student --version
 //
 // Exit status: 0 done, 1 a failure (its error message on standard error),
 // 2 bad arguments (the reason and a usage line on standard error).
@@ -24,12 +24,20 @@ class PrintDestination;
 // files, help, usage errors); for the screens, PDF files and the system
 // printer it hands over to brav4student-screens beside it.
 //
-// Adding a command: write its function, int Run...Command(const QStringList&
-// arguments, CommandStreams& streams, DestinationFactory destinationFor), in a
-// file of its own (the arguments are those after the command's name;
-// ParseTeamPrintOptions, UsageError and WriteFailure below do the common
-// parts), declare it in a header of its own, and add one row for it to
-// kCommands in CommandLine.cpp. --help lists the rows.
+// Adding a command:
+// 1. In a file of its own, write a function that declares the command (a
+//    Command below: its name, a one-line summary, its options, its run
+//    function and, when it prints, where to) and declare that function in a
+//    header of its own. A command that prints for the team starts from
+//    TeamPrintOptionDeclarations(), reads them with ReadTeamPrintOptions and
+//    runs its printout through RunTeamPrint (app/TeamPrintCommand.h).
+// 2. Add a call of that function to Commands() in CommandLine.cpp.
+// Parsing (both --name VALUE and --name=VALUE), the refusal of unknown,
+// repeated and missing options, the usage line, --help, and the choice of the
+// program that runs it (by its --output) then follow from the declarations.
+// The run function gets the values by option name; it answers a bad value
+// with UsageError, and reports failures through CommandDialogs
+// (app/CommandDialogs.h) so that they read as the screens' messages.
 
 inline constexpr int kExitSuccess = 0;
 inline constexpr int kExitFailure = 1;
@@ -43,34 +51,32 @@ struct CommandStreams {
     QTextStream& err;
 };
 
-// --folder DIR --industry LETTER --period N --company N [--output FILE], each
-// also as --name=value.
-struct TeamPrintOptions {
-    QString folder;  // ends with "/"
-    QString industry;
-    std::int16_t period = 0;
-    std::int16_t company = 0;
-    QString output;  // empty: the system printer
+struct Command;
+
+// What a command's run function gets.
+struct CommandRun {
+    const Command& command;
+    const OptionValues& options;
+    CommandStreams& streams;
+    DestinationFactory destinationFor;
 };
 
-// The options, or empty with the reason in error. The industry is one letter
-// A to Z (a small letter is taken as its capital), period and company 1 to 12,
-// and an output file ends in .pdf or .txt.
-std::optional<TeamPrintOptions> ParseTeamPrintOptions(const QStringList& arguments, QString& error);
+struct Command {
+    QString name;
+    QString summary;
+    CommandOptions options;
+    int (*run)(const CommandRun& run);
+    // Where a command line with these values prints; empty when the values
+    // are not valid (a usage error) or the command prints nothing. Decides
+    // which program runs the command.
+    std::optional<OutputKind> (*printsTo)(const OptionValues& values) = nullptr;
+};
 
-// The destination for an --output value (empty: the system printer).
-using DestinationFactory = std::unique_ptr<PrintDestination> (*)(const QString& output);
-
-// The text form for a .txt file. Without Qt Gui there is nothing else to print
-// on: any other output raises Failure 68, device unavailable.
-std::unique_ptr<PrintDestination> TextDestinationFor(const QString& output);
+// Every command, in the order that --help lists them.
+QList<Command> Commands();
 
 // The reason and the command's usage line on standard error; returns kExitUsage.
-int UsageError(CommandStreams& streams, const QString& reason, const QString& usage);
-
-// The error routine's message for the failure (title, then its lines) on
-// standard error.
-void WriteFailure(CommandStreams& streams, const Failure& failure);
+int UsageError(const CommandRun& run, const QString& reason);
 
 // Runs the command that arguments (without the program's name) ask for.
 int RunCommand(const QStringList& arguments, CommandStreams& streams,
@@ -79,14 +85,13 @@ int RunCommand(const QStringList& arguments, CommandStreams& streams,
 // The program's arguments after its name.
 QStringList ProgramArguments(int argc, char** argv);
 
-// Whether the command prints to PDF or the system printer, which draw with Qt
-// Gui; help, usage errors and text files need Qt Core only, which starts
-// several times faster. Reads the options as the commands do.
-bool DrawsPages(const QStringList& arguments);
+// Whether the arguments start the screens rather than a command.
+bool StartsScreens(const QStringList& arguments);
 
-// Whether the program's arguments ask for a command that needs Qt Core only,
-// rather than for the screens or a command that draws pages.
-bool NeedsQtCoreOnly(const QStringList& arguments);
+// Whether the arguments run a command that prints to PDF or the system
+// printer (OutputKindFor), which draw with Qt Gui. Help, usage errors and
+// text files need Qt Core only, which starts several times faster.
+bool DrawsPages(const QStringList& arguments);
 
 // Runs the command of arguments (without the program's name) on standard
 // output and error; returns its exit status.

@@ -3,39 +3,26 @@
 #include <memory>
 #include <optional>
 
-#include "app/PrintAtOnceDialogs.h"
+#include "app/TeamPrintCommand.h"
 #include "base/Failure.h"
 #include "base/GlobalVariables.h"
 #include "base/TeamFiles.h"
 #include "decisions/DecisionFile.h"
-#include "printing/PrintDestination.h"
 #include "reports/PeriodReport.h"
-#include "results/ResultsFile.h"
 
 namespace {
 
-const QLatin1String kCopiesOption("--copies");
-const QLatin1String kCopiesAssignment("--copies=");
+constexpr char kCopiesOption[] = "copies";
 constexpr int kMostCopies = 99;
 
-// Takes --copies N (or --copies=N) out of arguments: 1 when absent, empty
-// when its value is not a whole number from 1 to kMostCopies.
-std::optional<std::int16_t> TakeCopies(QStringList& arguments, QString& error) {
-    QString value = QStringLiteral("1");
-    for (qsizetype at = 0; at < arguments.size(); ++at) {
-        if (arguments[at] == kCopiesOption) {
-            if (at + 1 >= arguments.size()) {
-                error = QStringLiteral("--copies needs a value");
-                return std::nullopt;
-            }
-            value = arguments.takeAt(at + 1);
-            arguments.removeAt(at--);
-        } else if (arguments[at].startsWith(kCopiesAssignment)) {
-            value = arguments.takeAt(at--).mid(kCopiesAssignment.size());
-        }
+// 1 when not given; empty, with the reason in error, when not a whole number
+// from 1 to kMostCopies.
+std::optional<std::int16_t> ReadCopies(const OptionValues& values, QString& error) {
+    if (!values.contains(QLatin1String(kCopiesOption))) {
+        return 1;
     }
     bool ok = false;
-    const int copies = value.toInt(&ok);
+    const int copies = values.value(QLatin1String(kCopiesOption)).toInt(&ok);
     if (!ok || copies < 1 || copies > kMostCopies) {
         error = QStringLiteral("--copies must be a whole number from 1 to %1").arg(kMostCopies);
         return std::nullopt;
@@ -43,62 +30,61 @@ std::optional<std::int16_t> TakeCopies(QStringList& arguments, QString& error) {
     return static_cast<std::int16_t>(copies);
 }
 
-// The session as the configuration screen and the menu's load step leave it.
-void StartSession(GlobalVariables& globals, const TeamPrintOptions& options) {
-    SessionState& session = globals.Session;
-    session.FileLocation = options.folder;
-    session.Industry = options.industry;
-    session.Period = options.period;
-    session.CompanyNo = options.company;
-    if (session.Period == 1) {
-        session.IncidentLetters = kPeriodOneIncidentLetters;
+std::optional<OutputKind> ReportPrintsTo(const OptionValues& values) {
+    QString error;
+    return ReadCopies(values, error) ? TeamPrintsTo(values) : std::nullopt;
+}
+
+// The heading's company name, the only thing the report takes from the team's
+// decision file: read on its own, so that nothing else of the file reaches
+// the session or the records. A file that cannot be read whole leaves the
+// name out, said on standard error; the report still prints.
+void TakeCompanyName(GlobalVariables& globals, QTextStream& err) {
+    if (!TeamFileExists(DecisionFile(globals.Session))) {
+        return;
     }
-    session.CorrectingDecisions = false;
+    auto read = std::make_unique<GlobalVariables>();
+    read->Session = globals.Session;
+    std::int16_t company = globals.Session.CompanyNo;
+    try {
+        ReadDecisionFile(*read, company);
+    } catch (const Failure& failure) {
+        err << "brav4student: the report is printed without the company name: "
+            << failure.Description() << '\n';
+        return;
+    }
+    globals.Decisions.CompanyNames(globals.Session.CompanyNo) =
+        read->Decisions.CompanyNames(company);
+}
+
+QStringList ReportInputs(const SessionState& session) {
+    return {ResolveTeamFile(ResultsFile(session)), ResolveTeamFile(DecisionFile(session))};
+}
+
+int RunReportCommand(const CommandRun& run) {
+    QString error;
+    const std::optional<TeamPrintOptions> options = ReadTeamPrintOptions(run.options, error);
+    const std::optional<std::int16_t> copies =
+        options ? ReadCopies(run.options, error) : std::nullopt;
+    if (!copies) {
+        return UsageError(run, error);
+    }
+    return RunTeamPrint(run, *options, ReportInputs, [&](const TeamPrintContext& context) {
+        TakeCompanyName(context.globals, run.streams.err);
+        return PrintReport(context.globals, context.dialogs, context.navigator, context.destination,
+                           *copies);
+    });
 }
 
 }  // namespace
 
-QString ReportCommandUsage() {
-    return QStringLiteral(
-        "--folder DIR --industry LETTER --period N --company N [--copies N] [--output FILE]");
-}
-
-int RunReportCommand(const QStringList& arguments, CommandStreams& streams,
-                     DestinationFactory destinationFor) {
-    QStringList teamArguments = arguments;
-    QString error;
-    const std::optional<std::int16_t> copies = TakeCopies(teamArguments, error);
-    const std::optional<TeamPrintOptions> options =
-        copies ? ParseTeamPrintOptions(teamArguments, error) : std::nullopt;
-    if (!options) {
-        return UsageError(streams, error,
-                          QStringLiteral("usage: brav4student report ") + ReportCommandUsage());
-    }
-
-    auto globals = std::make_unique<GlobalVariables>();
-    StartSession(*globals, *options);
-    SessionState& session = globals->Session;
-    try {
-        // As after correcting decisions in the same run: the heading gets the name.
-        if (TeamFileExists(DecisionFile(session))) {
-            ReadDecisionFile(*globals, session.CompanyNo);
-        }
-        const QString resultsFile = ResultsFile(session);
-        const std::int16_t company = session.CompanyNo;
-        try {
-            ReadResultsFile(*globals, resultsFile, company);
-        } catch (const Failure& failure) {
-            WriteFailure(streams, failure);
-            if (failure.Number() != FailureNumber::InputPastEndOfFile) {
-                return kExitFailure;
-            }
-        }
-        const std::unique_ptr<PrintDestination> destination = destinationFor(options->output);
-        PrintAtOnceDialogs dialogs;
-        PrintPeriodReport(*globals, dialogs, *destination, company, *copies);
-    } catch (const Failure& failure) {
-        WriteFailure(streams, failure);
-        return kExitFailure;
-    }
-    return kExitSuccess;
+Command ReportCommand() {
+    CommandOptions options = TeamPrintOptionDeclarations();
+    options.append({QLatin1String(kCopiesOption), QStringLiteral("N"),
+                    QStringLiteral("complete copies of the report, 1 to %1 (1 when not given)")
+                        .arg(kMostCopies)});
+    return {QStringLiteral("report"),
+            QStringLiteral("Prints the team's period report from the results file in DIR (and the "
+                           "company name from its decision file when there is one)."),
+            options, RunReportCommand, ReportPrintsTo};
 }

@@ -7,14 +7,16 @@
 #include "printing/ui/PdfFileDestination.h"
 #include "printing/ui/SystemPrinterDestination.h"
 
-std::unique_ptr<PrintDestination> DestinationFor(const QString& output) {
-    if (output.isEmpty()) {
-        return std::make_unique<SystemPrinterDestination>();
+std::unique_ptr<PrintDestination> DestinationFor(OutputKind kind, const QString& path) {
+    switch (kind) {
+        case OutputKind::Printer:
+            return std::make_unique<SystemPrinterDestination>();
+        case OutputKind::Pdf:
+            return std::make_unique<PdfFileDestination>(path);
+        case OutputKind::Text:
+            break;
     }
-    if (output.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
-        return std::make_unique<PdfFileDestination>(output);
-    }
-    return std::make_unique<TextFileDestination>(output);
+    return std::make_unique<TextFileDestination>(path);
 }
 
 int RunCommand(const QStringList& arguments, CommandStreams& streams) {
@@ -22,10 +24,10 @@ int RunCommand(const QStringList& arguments, CommandStreams& streams) {
 }
 
 std::optional<int> RunCommandLine(int argc, char** argv) {
-    if (argc <= 1) {
+    const QStringList arguments = ProgramArguments(argc, argv);
+    if (StartsScreens(arguments)) {
         return std::nullopt;
     }
-    const QStringList arguments = ProgramArguments(argc, argv);
     if (!DrawsPages(arguments)) {
         QCoreApplication app(argc, argv);
         return RunApplicationCommand(arguments, DestinationFor);
@@ -35,5 +37,5 @@ std::optional<int> RunCommandLine(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QGuiApplication app(argc, argv);
-    return RunApplicationCommand(QCoreApplication::arguments().mid(1), DestinationFor);
+    return RunApplicationCommand(arguments, DestinationFor);
 }

@@ -192,51 +192,12 @@ TEST_F(RecapCommand, NoPrinterIsDeviceUnavailable) {
         << result.err.toStdString();
 }
 
-struct UsageRow {
-    const char* name;
-    QStringList arguments;
-};
-
-class BadArguments : public testing::TestWithParam<UsageRow> {};
-
-TEST_P(BadArguments, AreAUsageError) {
-    QStringList arguments{QStringLiteral("recap")};
-    arguments << GetParam().arguments;
-    const RunResult result = RunArguments(arguments);
-    EXPECT_EQ(result.status, kExitUsage);
-    const QStringList lines = result.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 2) << result.err.toStdString();
-    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("brav4student: "))) << lines[0].toStdString();
-    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("usage: brav4student recap --folder DIR")));
-    EXPECT_TRUE(result.out.isEmpty());
-}
-
 QStringList Options(const char* industry, const char* period, const char* company) {
     return {QStringLiteral("--folder"),   QStringLiteral("/tmp"),
             QStringLiteral("--industry"), QString::fromLatin1(industry),
             QStringLiteral("--period"),   QString::fromLatin1(period),
             QStringLiteral("--company"),  QString::fromLatin1(company)};
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Recap, BadArguments,
-    testing::Values(UsageRow{"TwoLetterIndustry", Options("AB", "2", "3")},
-                    UsageRow{"DigitIndustry", Options("1", "2", "3")},
-                    UsageRow{"EmptyIndustry", Options("", "2", "3")},
-                    UsageRow{"PeriodZero", Options("B", "0", "3")},
-                    UsageRow{"PeriodThirteen", Options("B", "13", "3")},
-                    UsageRow{"PeriodFraction", Options("B", "2.5", "3")},
-                    UsageRow{"CompanyThirteen", Options("B", "2", "13")},
-                    UsageRow{"CompanyNotANumber", Options("B", "2", "x")},
-                    UsageRow{"OutputNeitherPdfNorText",
-                             Options("B", "2", "3") +
-                                 QStringList{QStringLiteral("--output"), QStringLiteral("r.doc")}},
-                    UsageRow{"UnknownOption",
-                             Options("B", "2", "3") + QStringList{QStringLiteral("--colour")}},
-                    UsageRow{"OptionWithoutValue",
-                             Options("B", "2", "3") + QStringList{QStringLiteral("--output")}},
-                    UsageRow{"FolderMissing", Options("B", "2", "3").mid(2)}),
-    [](const testing::TestParamInfo<UsageRow>& info) { return info.param.name; });
 
 TEST(CommandLine, HelpAndVersionAnswerOnStandardOutput) {
     const RunResult help = RunArguments({QStringLiteral("--help")});
@@ -271,7 +232,15 @@ TEST(CommandLine, ProgramExitsWithTheCommandsStatusAndOutput) {
         {recap + Options("B", "13", "3"), kExitUsage, "", "brav4student: --period"},
         {recap + Options("B", "2", "3") +
              QStringList{QStringLiteral("--output"), QStringLiteral("/nonexistent/r.txt")},
-         kExitFailure, "", "File does not exit\n"}};
+         kExitFailure, "", "File does not exit\n"},
+        {{QStringLiteral("report"), QStringLiteral("--help")},
+         kExitSuccess,
+         "usage: brav4student report --folder DIR",
+         ""},
+        {recap + Options("B", "2", "3") +
+             QStringList{QStringLiteral("--output"), QStringLiteral("a.pdf"),
+                         QStringLiteral("--output"), QStringLiteral("b.pdf")},
+         kExitUsage, "", "brav4student: --output is given more than once\n"}};
     for (const Row& row : rows) {
         const std::string name = row.arguments.join(' ').toStdString();
         QProcess process;

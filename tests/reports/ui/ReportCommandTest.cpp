@@ -97,6 +97,59 @@ TEST_F(ReportCommand, PrintsTheReportWithTheNameFromTheDecisionFile) {
     EXPECT_EQ(lines[8].left(kBeginningCapacity750.size()), kBeginningCapacity750);
 }
 
+// Columns 1 to 65 of the page-1 heading for company 3 of industry B in
+// period 2 ("    Period 2 ", "BRAVANTELLE    " from column 15, the name from
+// column 30), then "Ind B" from column 66 and "    Co. 3 ".
+QString HeadingLine(const QString& name) {
+    return (QStringLiteral("    Period 2  BRAVANTELLE    ") + name).leftJustified(65) +
+           QStringLiteral("Ind B    Co. 3 ");
+}
+
+// The name is all the report takes from the decision file: the industry and
+// period written in it do not choose the results file.
+TEST_F(ReportCommand, TakesOnlyTheNameFromTheDecisionFile) {
+    auto decisions = Values();
+    decisions->Session.Industry = QStringLiteral("C");
+    decisions->Session.Period = 5;
+    decisions->Decisions.CompanyNames(kCompany) = QStringLiteral("Acme Widgets");
+    WriteFileBytes(folder_.filePath(QStringLiteral("Team3.B2")),
+                   DecisionFileBytes(*decisions, kCompany));
+    WriteResults(ResultsFileWriter(*Values(), kCompany).Bytes());
+
+    ASSERT_EQ(Run(), kExitSuccess) << err_.toStdString();
+    EXPECT_TRUE(err_.isEmpty()) << err_.toStdString();
+    const QStringList lines = OutputLines();
+    ASSERT_GE(lines.size(), 4);
+    EXPECT_EQ(lines[3], HeadingLine(QStringLiteral("Acme Widgets")));
+}
+
+// A decision file that cannot be read whole costs the heading its name, not
+// the report.
+TEST_F(ReportCommand, DamagedDecisionFilePrintsWithoutTheName) {
+    auto values = Values();
+    values->Decisions.CompanyNames(kCompany) = QStringLiteral("Acme Widgets");
+    const QByteArray whole = DecisionFileBytes(*values, kCompany);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } rows[] = {{"EndsAfterTheCorporateDecisions", whole.split('\n').mid(0, 16).join('\n')},
+                {"IndustryNotALetter", QByteArray(whole).replace(0, 1, "7")}};
+    WriteResults(ResultsFileWriter(*values, kCompany).Bytes());
+    for (const auto& row : rows) {
+        WriteFileBytes(folder_.filePath(QStringLiteral("Team3.B2")), row.bytes);
+        ASSERT_EQ(Run(), kExitSuccess) << row.name << err_.toStdString();
+        const QStringList errLines = err_.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_EQ(errLines.size(), 1) << row.name << err_.toStdString();
+        EXPECT_TRUE(errLines[0].startsWith(
+            QStringLiteral("brav4student: the report is printed without the company name: ")))
+            << row.name;
+        const QStringList lines = OutputLines();
+        ASSERT_GE(lines.size(), 9) << row.name;
+        EXPECT_EQ(lines[3], HeadingLine(QString())) << row.name;
+        EXPECT_EQ(lines[8].left(kBeginningCapacity750.size()), kBeginningCapacity750) << row.name;
+    }
+}
+
 TEST_F(ReportCommand, PrintsTheCopiesAskedFor) {
     WriteResults(ResultsFileWriter(*Values(), kCompany).Bytes());
     ASSERT_EQ(Run({QStringLiteral("--copies"), QStringLiteral("2")}), kExitSuccess);

@@ -1,0 +1,98 @@
+#include "app/TeamPrintCommand.h"
+
+#include <memory>
+
+#include "app/CommandDialogs.h"
+#include "base/Failure.h"
+#include "base/GlobalVariables.h"
+#include "base/ReportErrorHandler.h"
+#include "base/SameFile.h"
+#include "base/SessionState.h"
+#include "printing/PrintDestination.h"
+
+namespace {
+
+std::optional<std::int16_t> SessionNumber(const QString& text) {
+    bool ok = false;
+    const int number = text.toInt(&ok);
+    if (!ok || number < 1 || number > 12) {
+        return std::nullopt;
+    }
+    return static_cast<std::int16_t>(number);
+}
+
+}  // namespace
+
+CommandOptions TeamPrintOptionDeclarations() {
+    return {
+        {QStringLiteral("folder"), QStringLiteral("DIR"),
+         QStringLiteral("the folder of the team's files"), true},
+        {QStringLiteral("industry"), QStringLiteral("LETTER"),
+         QStringLiteral("the industry, a letter from A to Z"), true},
+        {QStringLiteral("period"), QStringLiteral("N"), QStringLiteral("the period, 1 to 12"),
+         true},
+        {QStringLiteral("company"), QStringLiteral("N"),
+         QStringLiteral("the team's company number, 1 to 12"), true},
+        {QLatin1String(kOutputOption), QStringLiteral("FILE"),
+         QStringLiteral("prints to FILE: PDF for a name ending in .pdf, text for .txt; "
+                        "without it, to the system printer"),
+         false},
+    };
+}
+
+std::optional<TeamPrintOptions> ReadTeamPrintOptions(const OptionValues& values, QString& error) {
+    TeamPrintOptions options;
+    options.folder = FileLocationOf(values.value(QStringLiteral("folder")));
+    options.industry = values.value(QStringLiteral("industry")).toUpper();
+    if (!IsIndustryLetter(options.industry)) {
+        error = QStringLiteral("--industry must be one letter from A to Z");
+        return std::nullopt;
+    }
+    const std::optional<std::int16_t> period =
+        SessionNumber(values.value(QStringLiteral("period")));
+    const std::optional<std::int16_t> company =
+        SessionNumber(values.value(QStringLiteral("company")));
+    if (!period || !company) {
+        error = QStringLiteral("--period and --company must be whole numbers from 1 to 12");
+        return std::nullopt;
+    }
+    options.period = *period;
+    options.company = *company;
+    options.output = values.value(QLatin1String(kOutputOption));
+    const std::optional<OutputKind> kind = OutputKindFor(options.output);
+    if (!kind) {
+        error = QStringLiteral("--output must name a .pdf or a .txt file");
+        return std::nullopt;
+    }
+    options.outputKind = *kind;
+    return options;
+}
+
+std::optional<OutputKind> TeamPrintsTo(const OptionValues& values) {
+    QString error;
+    const std::optional<TeamPrintOptions> options = ReadTeamPrintOptions(values, error);
+    return options ? std::optional(options->outputKind) : std::nullopt;
+}
+
+int RunTeamPrint(const CommandRun& run, const TeamPrintOptions& options, TeamPrintInputs inputs,
+                 const std::function<bool(const TeamPrintContext&)>& print) {
+    auto globals = std::make_unique<GlobalVariables>();
+    SessionState& session = globals->Session;
+    session.FileLocation = options.folder;
+    session.Industry = options.industry;
+    session.Period = options.period;
+    session.CompanyNo = options.company;
+    RunMainMenuLoadStep(session);
+
+    CommandDialogs dialogs(run.streams.err);
+    NoScreens screens;
+    std::unique_ptr<PrintDestination> destination;
+    try {
+        RefuseOutputOverInputs(options.output, inputs(session));
+        destination = run.destinationFor(options.outputKind, options.output);
+    } catch (const Failure& failure) {
+        ReportFailure(dialogs, screens, failure);
+        return kExitFailure;
+    }
+    return print({*globals, dialogs, screens, *destination}) ? kExitSuccess : kExitFailure;
+}
