@@ -6,6 +6,7 @@
 #include "app/ui/CommandLine.h"
 #include "app/ui/DesktopIdentity.h"
 #include "app/ui/FirstPaintExit.h"
+#include "app/ui/PlatformStart.h"
 #include "app/ui/ScreenRegistry.h"
 #include "base/GlobalVariables.h"
 #include "base/ui/AppContext.h"
@@ -20,11 +21,11 @@ int main(int argc, char** argv) {
     }
     const bool exitAfterFirstPaint =
         argc == 2 && std::strcmp(argv[1], kExitAfterFirstPaintOption) == 0;
-    QApplication app(argc, argv);
-    SetDesktopIdentity(app);
-    ApplyAppearance(app);
+    const std::unique_ptr<QApplication> app = StartScreensApplication(argc, argv);
+    SetDesktopIdentity(*app);
+    ApplyAppearance(*app);
     // Only Exit ends the program; the screens refuse to close.
-    app.setQuitOnLastWindowClosed(false);
+    app->setQuitOnLastWindowClosed(false);
 
     auto globals = std::make_unique<GlobalVariables>();
     QtDialogs dialogs;
@@ -37,5 +38,5 @@ int main(int argc, char** argv) {
     if (exitAfterFirstPaint && title != nullptr) {
         new FirstPaintExit(title);  // owned by the title screen
     }
-    return app.exec();
+    return app->exec();
 }

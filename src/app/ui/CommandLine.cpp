@@ -1,8 +1,8 @@
 #include "app/ui/CommandLine.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 
+#include "app/ui/PlatformStart.h"
 #include "printing/TextFileDestination.h"
 #include "printing/ui/PdfFileDestination.h"
 #include "printing/ui/SystemPrinterDestination.h"
@@ -32,10 +32,6 @@ std::optional<int> RunCommandLine(int argc, char** argv) {
         QCoreApplication app(argc, argv);
         return RunApplicationCommand(arguments, DestinationFor);
     }
-    // A command draws no window, so it needs no display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QGuiApplication app(argc, argv);
+    const std::unique_ptr<QGuiApplication> app = StartDrawingApplication(argv);
     return RunApplicationCommand(arguments, DestinationFor);
 }

@@ -158,6 +158,56 @@ TEST_F(RecapCommand, TheInstalledProgramStartsTheScreensProgramFromItsLibexecFol
     EXPECT_TRUE(SameColumns(PdfTextLines(PathOf("recap.pdf")), ExpectedTextForm()));
 }
 
+// A command draws no window, so it prints without a display all the same; the
+// screens need one, and say so rather than abort.
+TEST_F(RecapCommand, WithoutADisplayCommandsPrintAndTheScreensSaySo) {
+    ASSERT_TRUE(QFile::exists(ProgramPath())) << "build the program first";
+    for (const char* platform : {"xcb", "nosuchplatform"}) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QString::fromLatin1(platform));
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        const struct {
+            const char* name;
+            QStringList arguments;
+            int status;
+            QString errStart;
+        } rows[] = {
+            {"Pdf", Recap(folder_.path(), PathOf("recap.pdf")), kExitSuccess, QString()},
+            // The tests' CUPS_SERVER leads nowhere.
+            {"Printer", Recap(folder_.path(), QString()), kExitFailure,
+             QStringLiteral("Error\nError Number: 68\n")},
+            {"Screens",
+             {},
+             kExitFailure,
+             QStringLiteral("brav4student: the screens need a display, and none could be "
+                            "opened (QT_QPA_PLATFORM is \"%1\", DISPLAY is not set).")
+                 .arg(QString::fromLatin1(platform))},
+        };
+        for (const auto& row : rows) {
+            QProcess process;
+            process.setProcessEnvironment(environment);
+            process.start(ProgramPath(), row.arguments);
+            if (!process.waitForFinished(60000)) {
+                process.kill();
+                process.waitForFinished();
+                ADD_FAILURE() << platform << ' ' << row.name << " did not end";
+                continue;
+            }
+            const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+            EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << platform << ' ' << row.name;
+            EXPECT_EQ(process.exitCode(), row.status) << platform << ' ' << row.name;
+            // Qt's own warnings may come first.
+            if (!row.errStart.isEmpty()) {
+                EXPECT_TRUE(err.contains(row.errStart))
+                    << platform << ' ' << row.name << ": " << err.toStdString();
+            }
+        }
+        EXPECT_TRUE(SameColumns(PdfTextLines(PathOf("recap.pdf")), ExpectedTextForm())) << platform;
+        QFile::remove(PathOf("recap.pdf"));
+    }
+}
+
 TEST_F(RecapCommand, WritesAPdfInTheColumnsOfTheTextForm) {
     const RunResult result = RunArguments(Recap(folder_.path(), PathOf("recap.pdf")));
     ASSERT_EQ(result.status, kExitSuccess) << result.err.toStdString();

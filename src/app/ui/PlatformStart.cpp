@@ -1,0 +1,58 @@
+#include "app/ui/PlatformStart.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/CommandLine.h"
+
+namespace {
+
+// What is written when Qt's start fails; set only while an application starts.
+QByteArray startFailureMessage;
+QtMessageHandler handlerBefore = nullptr;
+
+void ExitOnFatalMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type != QtFatalMsg) {
+        if (handlerBefore != nullptr) {
+            handlerBefore(type, context, message);
+        }
+        return;
+    }
+    std::fputs(startFailureMessage.constData(), stderr);
+    std::fflush(stderr);
+    std::_Exit(kExitFailure);
+}
+
+QString EnvironmentText(const char* name) {
+    const QString value = qEnvironmentVariable(name);
+    return value.isEmpty() ? QStringLiteral("%1 is not set").arg(QLatin1String(name))
+                           : QStringLiteral("%1 is \"%2\"").arg(QLatin1String(name), value);
+}
+
+template <typename Application, typename... Arguments>
+std::unique_ptr<Application> StartGuarded(const QString& failure, Arguments&... arguments) {
+    startFailureMessage = QStringLiteral("brav4student: %1\n").arg(failure).toLocal8Bit();
+    handlerBefore = qInstallMessageHandler(ExitOnFatalMessage);
+    auto application = std::make_unique<Application>(arguments...);
+    qInstallMessageHandler(handlerBefore);
+    return application;
+}
+
+}  // namespace
+
+std::unique_ptr<QApplication> StartScreensApplication(int& argc, char** argv) {
+    return StartGuarded<QApplication>(
+        QStringLiteral("the screens need a display, and none could be opened (%1, %2). Start "
+                       "the program on a desktop, or under xvfb-run.")
+            .arg(EnvironmentText("QT_QPA_PLATFORM"), EnvironmentText("DISPLAY")),
+        argc, argv);
+}
+
+std::unique_ptr<QGuiApplication> StartDrawingApplication(char** argv) {
+    // Qt keeps a reference to the count for the application's life.
+    static int programNameOnly = 1;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return StartGuarded<QGuiApplication>(
+        QStringLiteral("cannot draw the printout: Qt's offscreen platform could not be started."),
+        programNameOnly, argv);
+}
