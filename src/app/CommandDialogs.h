@@ -3,7 +3,6 @@
 #include <QTextStream>
 
 #include "app/PrintAtOnceDialogs.h"
-#include "base/Navigator.h"
 
 // The dialogs of a command, which has no user to answer them: the print
 // prompt, the one question, is answered Yes, so the font and printer dialogs
@@ -17,13 +16,4 @@ public:
 
 private:
     QTextStream& err_;
-};
-
-// A command has no screens: the error routine's switch to the configuration
-// screen changes nothing.
-class NoScreens : public Navigator {
-public:
-    void ShowMainMenu() override {}
-    void HideMainMenu() override {}
-    void ShowConfigFiles() override {}
 };

@@ -5,6 +5,7 @@
 #include "app/CommandDialogs.h"
 #include "base/Failure.h"
 #include "base/GlobalVariables.h"
+#include "base/Navigator.h"
 #include "base/ReportErrorHandler.h"
 #include "base/SameFile.h"
 #include "base/SessionState.h"

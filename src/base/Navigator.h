@@ -10,3 +10,11 @@ public:
     virtual void HideMainMenu() = 0;
     virtual void ShowConfigFiles() = 0;
 };
+
+// For a run without screens (the commands): the switches change nothing.
+class NoScreens : public Navigator {
+public:
+    void ShowMainMenu() override {}
+    void HideMainMenu() override {}
+    void ShowConfigFiles() override {}
+};

@@ -1,6 +1,5 @@
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTextStream>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +13,7 @@
 #include "base/GlobalVariables.h"
 #include "decisions/DecisionFile.h"
 #include "printing/PrintDestination.h"
+#include "support/CommandRun.h"
 #include "support/ResultsFileWriter.h"
 
 namespace {
@@ -27,23 +27,9 @@ const QString kReportUsage = QStringLiteral("usage: brav4student ") + kReportLin
 const QString kProgramUsage =
     QStringLiteral("usage: brav4student [COMMAND OPTIONS...]; see brav4student --help");
 
-struct RunResult {
-    int status;
-    QString out;
-    QString err;
-};
-
 // The command as the program with Qt Core only runs it.
-RunResult RunArguments(const QStringList& arguments) {
-    QString out;
-    QString err;
-    QTextStream outStream(&out);
-    QTextStream errStream(&err);
-    CommandStreams streams{outStream, errStream};
-    const int status = RunCommand(arguments, streams, TextDestinationFor);
-    outStream.flush();
-    errStream.flush();
-    return {status, out, err};
+CommandResult RunArguments(const QStringList& arguments) {
+    return RunCapturing(arguments, TextDestinationFor);
 }
 
 QStringList Team(const char* industry = "B", const char* period = "2", const char* company = "3") {
@@ -127,7 +113,7 @@ struct UsageRow {
 class BadArguments : public testing::TestWithParam<UsageRow> {};
 
 TEST_P(BadArguments, AreAUsageErrorWithTheReasonAndTheUsageLine) {
-    const RunResult result = RunArguments(GetParam().arguments);
+    const CommandResult result = RunArguments(GetParam().arguments);
     EXPECT_EQ(result.status, kExitUsage);
     EXPECT_EQ(result.err, QStringLiteral("brav4student: ") + QString::fromUtf8(GetParam().reason) +
                               QLatin1Char('\n') + GetParam().usage + QLatin1Char('\n'));
@@ -188,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CommandLine, HelpListsTheCommandsWithTheirUsage) {
     for (const char* help : {"--help", "-h"}) {
-        const RunResult result = RunArguments({QString::fromLatin1(help)});
+        const CommandResult result = RunArguments({QString::fromLatin1(help)});
         EXPECT_EQ(result.status, kExitSuccess) << help;
         EXPECT_TRUE(result.err.isEmpty()) << help;
         const QStringList lines = result.out.split(QLatin1Char('\n'));
@@ -200,7 +186,7 @@ TEST(CommandLine, HelpListsTheCommandsWithTheirUsage) {
 }
 
 TEST(CommandLine, CommandHelpListsItsOptions) {
-    const RunResult result = RunArguments(Words("report --help"));
+    const CommandResult result = RunArguments(Words("report --help"));
     EXPECT_EQ(result.status, kExitSuccess);
     EXPECT_TRUE(result.err.isEmpty());
     const QStringList lines = result.out.split(QLatin1Char('\n'));
@@ -223,7 +209,7 @@ TEST(CommandLine, CommandHelpListsItsOptions) {
 }
 
 TEST(CommandLine, VersionAnswersOnStandardOutput) {
-    const RunResult result = RunArguments(Words("--version"));
+    const CommandResult result = RunArguments(Words("--version"));
     EXPECT_EQ(result.status, kExitSuccess);
     EXPECT_TRUE(result.out.startsWith(QStringLiteral("brav4student ")));
     EXPECT_TRUE(result.out.at(13).isDigit()) << result.out.toStdString();
@@ -278,7 +264,7 @@ protected:
 // --name=value and --name value, a small industry letter and the folder with
 // or without its closing slash all give the same printout.
 TEST_F(TeamFolder, EveryFormOfTheOptionsGivesTheSamePrintout) {
-    const RunResult plain = RunArguments(Arguments("recap", PathOf("plain.txt")));
+    const CommandResult plain = RunArguments(Arguments("recap", PathOf("plain.txt")));
     ASSERT_EQ(plain.status, kExitSuccess) << plain.err.toStdString();
     const QStringList forms{QStringLiteral("recap"),
                             QStringLiteral("--company=3"),
@@ -287,7 +273,7 @@ TEST_F(TeamFolder, EveryFormOfTheOptionsGivesTheSamePrintout) {
                             QStringLiteral("--folder=") + folder_.path() + QLatin1Char('/'),
                             QStringLiteral("--period"),
                             QStringLiteral("2")};
-    const RunResult other = RunArguments(forms);
+    const CommandResult other = RunArguments(forms);
     ASSERT_EQ(other.status, kExitSuccess) << other.err.toStdString();
     EXPECT_FALSE(Bytes(PathOf("plain.txt")).isEmpty());
     EXPECT_EQ(Bytes(PathOf("forms.txt")), Bytes(PathOf("plain.txt")));
@@ -320,7 +306,7 @@ TEST_F(TeamFolder, OutputThatIsAnInputIsRefused) {
                                   : ::symlink(target.constData(), output.toLocal8Bit().constData());
         ASSERT_EQ(made, 0) << row.name;
 
-        const RunResult result = RunArguments(Arguments(row.command, output));
+        const CommandResult result = RunArguments(Arguments(row.command, output));
         EXPECT_EQ(result.status, kExitFailure) << row.name;
         EXPECT_TRUE(result.err.startsWith(QStringLiteral("Unknown Error\nError Number: 75\n")))
             << row.name << ": " << result.err.toStdString();
@@ -338,7 +324,7 @@ TEST_F(TeamFolder, OutputThatIsTheResultsFileUnderAnotherCaseIsRefused) {
     ASSERT_EQ(::link(PathOf("DATA3.B2").toLocal8Bit().constData(),
                      PathOf("r.txt").toLocal8Bit().constData()),
               0);
-    const RunResult result = RunArguments(Arguments("report", PathOf("r.txt")));
+    const CommandResult result = RunArguments(Arguments("report", PathOf("r.txt")));
     EXPECT_EQ(result.status, kExitFailure);
     EXPECT_TRUE(result.err.startsWith(QStringLiteral("Unknown Error\nError Number: 75\n")));
     EXPECT_EQ(Bytes(PathOf("DATA3.B2")), resultsBytes_);
@@ -346,7 +332,7 @@ TEST_F(TeamFolder, OutputThatIsTheResultsFileUnderAnotherCaseIsRefused) {
 
 TEST_F(TeamFolder, OutputBesideTheInputsIsWritten) {
     for (const char* command : {"report", "recap"}) {
-        const RunResult result = RunArguments(Arguments(command, PathOf("r.txt")));
+        const CommandResult result = RunArguments(Arguments(command, PathOf("r.txt")));
         EXPECT_EQ(result.status, kExitSuccess) << command << result.err.toStdString();
         EXPECT_FALSE(Bytes(PathOf("r.txt")).isEmpty()) << command;
     }

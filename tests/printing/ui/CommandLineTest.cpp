@@ -11,26 +11,13 @@
 #include "decisions/DecisionFile.h"
 #include "printing/TextFileDestination.h"
 #include "reports/DecisionRecap.h"
+#include "support/CommandRun.h"
 #include "support/ui/PrintedPdf.h"
 
 namespace {
 
-struct RunResult {
-    int status;
-    QString out;
-    QString err;
-};
-
-RunResult RunArguments(const QStringList& arguments) {
-    QString out;
-    QString err;
-    QTextStream outStream(&out);
-    QTextStream errStream(&err);
-    CommandStreams streams{outStream, errStream};
-    const int status = RunCommand(arguments, streams);
-    outStream.flush();
-    errStream.flush();
-    return {status, out, err};
+CommandResult RunArguments(const QStringList& arguments) {
+    return RunCapturing(arguments, DestinationFor);
 }
 
 // A team folder holding the decision file of SampleDecisions (Team3.B2).
@@ -68,7 +55,7 @@ protected:
 
 TEST_F(RecapCommand, WritesTheTextFormWithOrWithoutTheFoldersClosingSlash) {
     for (const QString& folder : {folder_.path(), folder_.path() + QLatin1Char('/')}) {
-        const RunResult result = RunArguments(Recap(folder, PathOf("recap.txt")));
+        const CommandResult result = RunArguments(Recap(folder, PathOf("recap.txt")));
         EXPECT_EQ(result.status, kExitSuccess) << result.err.toStdString();
         EXPECT_EQ(TextFormLines(PathOf("recap.txt")), ExpectedTextForm());
         QFile::remove(PathOf("recap.txt"));
@@ -209,7 +196,7 @@ TEST_F(RecapCommand, WithoutADisplayCommandsPrintAndTheScreensSaySo) {
 }
 
 TEST_F(RecapCommand, WritesAPdfInTheColumnsOfTheTextForm) {
-    const RunResult result = RunArguments(Recap(folder_.path(), PathOf("recap.pdf")));
+    const CommandResult result = RunArguments(Recap(folder_.path(), PathOf("recap.pdf")));
     ASSERT_EQ(result.status, kExitSuccess) << result.err.toStdString();
     EXPECT_TRUE(SameColumns(PdfTextLines(PathOf("recap.pdf")), ExpectedTextForm()));
 }
@@ -217,7 +204,7 @@ TEST_F(RecapCommand, WritesAPdfInTheColumnsOfTheTextForm) {
 TEST_F(RecapCommand, MissingDecisionFileIsTheMenusMessage) {
     QStringList arguments = Recap(folder_.path(), PathOf("recap.txt"));
     arguments[8] = QStringLiteral("4");  // the company: Team4.B2 is not there
-    const RunResult result = RunArguments(arguments);
+    const CommandResult result = RunArguments(arguments);
     EXPECT_EQ(result.status, kExitFailure);
     EXPECT_EQ(result.err, QStringLiteral("File does not exit\nDecision file ") + folder_.path() +
                               QStringLiteral("/Team4.B2 does not exit !\n"));
@@ -225,7 +212,7 @@ TEST_F(RecapCommand, MissingDecisionFileIsTheMenusMessage) {
 }
 
 TEST_F(RecapCommand, FailureShowsTheErrorRoutinesMessage) {
-    const RunResult result = RunArguments(Recap(folder_.path(), PathOf("gone/recap.txt")));
+    const CommandResult result = RunArguments(Recap(folder_.path(), PathOf("gone/recap.txt")));
     EXPECT_EQ(result.status, kExitFailure);
     const QStringList lines = result.err.split(QLatin1Char('\n'));
     ASSERT_GE(lines.size(), 4);
@@ -236,7 +223,7 @@ TEST_F(RecapCommand, FailureShowsTheErrorRoutinesMessage) {
 
 TEST_F(RecapCommand, NoPrinterIsDeviceUnavailable) {
     // The tests' CUPS_SERVER leads nowhere.
-    const RunResult result = RunArguments(Recap(folder_.path(), QString()));
+    const CommandResult result = RunArguments(Recap(folder_.path(), QString()));
     EXPECT_EQ(result.status, kExitFailure);
     EXPECT_TRUE(result.err.startsWith(QStringLiteral("Error\nError Number: 68\n")))
         << result.err.toStdString();
@@ -250,19 +237,19 @@ QStringList Options(const char* industry, const char* period, const char* compan
 }
 
 TEST(CommandLine, HelpAndVersionAnswerOnStandardOutput) {
-    const RunResult help = RunArguments({QStringLiteral("--help")});
+    const CommandResult help = RunArguments({QStringLiteral("--help")});
     EXPECT_EQ(help.status, kExitSuccess);
     EXPECT_TRUE(help.out.contains(QStringLiteral("recap --folder DIR --industry LETTER")));
     EXPECT_TRUE(help.err.isEmpty());
 
-    const RunResult version = RunArguments({QStringLiteral("--version")});
+    const CommandResult version = RunArguments({QStringLiteral("--version")});
     EXPECT_EQ(version.status, kExitSuccess);
     EXPECT_TRUE(version.out.startsWith(QStringLiteral("brav4student ")));
     EXPECT_TRUE(version.out.at(13).isDigit()) << version.out.toStdString();
 }
 
 TEST(CommandLine, UnknownCommandIsAUsageError) {
-    const RunResult result = RunArguments({QStringLiteral("print")});
+    const CommandResult result = RunArguments({QStringLiteral("print")});
     EXPECT_EQ(result.status, kExitUsage);
     EXPECT_TRUE(result.err.contains(QStringLiteral("usage: brav4student")));
 }

@@ -1,7 +1,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTextStream>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +10,7 @@
 #include "base/ErrorMessages.h"
 #include "base/GlobalVariables.h"
 #include "decisions/DecisionFile.h"
+#include "support/CommandRun.h"
 #include "support/ResultsFileWriter.h"
 
 namespace {
@@ -50,12 +50,9 @@ protected:
                                                   QStringLiteral("--output"),
                                                   OutputPath()} +
                                       extra;
-        out_.clear();
-        err_.clear();
-        QTextStream out(&out_);
-        QTextStream err(&err_);
-        CommandStreams streams{out, err};
-        return RunCommand(arguments, streams);
+        const CommandResult result = RunCapturing(arguments, DestinationFor);
+        err_ = result.err;
+        return result.status;
     }
 
     QString OutputPath() const { return folder_.filePath(QStringLiteral("report.txt")); }
@@ -76,7 +73,6 @@ protected:
     }
 
     QTemporaryDir folder_;
-    QString out_;
     QString err_;
 };
 

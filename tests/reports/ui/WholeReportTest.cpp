@@ -2,7 +2,6 @@
 
 #include <QPrinterInfo>
 #include <QTemporaryDir>
-#include <QTextStream>
 
 #include <memory>
 #include <optional>
@@ -13,6 +12,7 @@
 #include "printing/TextFileDestination.h"
 #include "printing/ui/SystemPrinterDestination.h"
 #include "reports/PeriodReport.h"
+#include "support/CommandRun.h"
 #include "support/FakeDialogs.h"
 #include "support/RealisticIndustry.h"
 #include "support/RecordingNavigator.h"
@@ -62,11 +62,6 @@ protected:
     QString PathOf(const QString& name) const { return folder_.filePath(name); }
 
     int RunReportCommand(const QString& output, const QStringList& extra = {}) {
-        QString out;
-        QString err;
-        QTextStream outStream(&out);
-        QTextStream errStream(&err);
-        CommandStreams streams{outStream, errStream};
         const QStringList arguments = QStringList{QStringLiteral("report"),
                                                   QStringLiteral("--folder"),
                                                   folder_.path(),
@@ -79,9 +74,9 @@ protected:
                                                   QStringLiteral("--output"),
                                                   output} +
                                       extra;
-        const int status = RunCommand(arguments, streams);
-        EXPECT_EQ(err, QString());
-        return status;
+        const CommandResult result = RunCapturing(arguments, DestinationFor);
+        EXPECT_EQ(result.err, QString());
+        return result.status;
     }
 
     // The session as the menu has it when Print the Period's Report is pressed.
