@@ -141,18 +141,22 @@ bool DrawsPages(const QStringList& arguments) {
     return kind && *kind != OutputKind::Text;
 }
 
-int RunApplicationCommand(const QStringList& arguments, DestinationFactory destinationFor) {
-    // The streams fill strings written out at the end: most runs write
-    // nothing, and a stream on a standard file costs more to set up.
-    QString outText;
-    QString errText;
-    QTextStream out(&outText);
-    QTextStream err(&errText);
+CommandResult RunCommandCapturing(const QStringList& arguments, DestinationFactory destinationFor) {
+    CommandResult result{kExitSuccess, QString(), QString()};
+    QTextStream out(&result.out);
+    QTextStream err(&result.err);
     CommandStreams streams{out, err};
-    const int status = RunCommand(arguments, streams, destinationFor);
+    result.status = RunCommand(arguments, streams, destinationFor);
     out.flush();
     err.flush();
-    WriteOut(stdout, outText);
-    WriteOut(stderr, errText);
-    return status;
+    return result;
+}
+
+int RunApplicationCommand(const QStringList& arguments, DestinationFactory destinationFor) {
+    // What the command writes is kept and written out at the end: most runs
+    // write nothing, and a stream on a standard file costs more to set up.
+    const CommandResult result = RunCommandCapturing(arguments, destinationFor);
+    WriteOut(stdout, result.out);
+    WriteOut(stderr, result.err);
+    return result.status;
 }

@@ -93,6 +93,16 @@ bool StartsScreens(const QStringList& arguments);
 // text files need Qt Core only, which starts several times faster.
 bool DrawsPages(const QStringList& arguments);
 
+struct CommandResult {
+    int status;
+    QString out;
+    QString err;
+};
+
+// Runs the command that arguments (without the program's name) ask for and
+// keeps what it writes on standard output and error.
+CommandResult RunCommandCapturing(const QStringList& arguments, DestinationFactory destinationFor);
+
 // Runs the command of arguments (without the program's name) on standard
 // output and error; returns its exit status.
 int RunApplicationCommand(const QStringList& arguments, DestinationFactory destinationFor);

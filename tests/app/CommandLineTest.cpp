@@ -13,7 +13,6 @@
 #include "base/GlobalVariables.h"
 #include "decisions/DecisionFile.h"
 #include "printing/PrintDestination.h"
-#include "support/CommandRun.h"
 #include "support/ResultsFileWriter.h"
 
 namespace {
@@ -29,7 +28,7 @@ const QString kProgramUsage =
 
 // The command as the program with Qt Core only runs it.
 CommandResult RunArguments(const QStringList& arguments) {
-    return RunCapturing(arguments, TextDestinationFor);
+    return RunCommandCapturing(arguments, TextDestinationFor);
 }
 
 QStringList Team(const char* industry = "B", const char* period = "2", const char* company = "3") {

@@ -19,10 +19,6 @@ std::unique_ptr<PrintDestination> DestinationFor(OutputKind kind, const QString&
     return std::make_unique<TextFileDestination>(path);
 }
 
-int RunCommand(const QStringList& arguments, CommandStreams& streams) {
-    return RunCommand(arguments, streams, DestinationFor);
-}
-
 std::optional<int> RunCommandLine(int argc, char** argv) {
     const QStringList arguments = ProgramArguments(argc, argv);
     if (StartsScreens(arguments)) {

@@ -13,9 +13,6 @@
 // A PDF file, the text form or the system printer, by kind.
 std::unique_ptr<PrintDestination> DestinationFor(OutputKind kind, const QString& path);
 
-// Runs the command that arguments (without the program's name) ask for.
-int RunCommand(const QStringList& arguments, CommandStreams& streams);
-
 // The program's entry for the command line: empty when the arguments start
 // the screens; otherwise the exit status of the command, run without a window.
 std::optional<int> RunCommandLine(int argc, char** argv);

@@ -11,13 +11,12 @@
 #include "decisions/DecisionFile.h"
 #include "printing/TextFileDestination.h"
 #include "reports/DecisionRecap.h"
-#include "support/CommandRun.h"
 #include "support/ui/PrintedPdf.h"
 
 namespace {
 
 CommandResult RunArguments(const QStringList& arguments) {
-    return RunCapturing(arguments, DestinationFor);
+    return RunCommandCapturing(arguments, DestinationFor);
 }
 
 // A team folder holding the decision file of SampleDecisions (Team3.B2).

@@ -10,7 +10,6 @@
 #include "base/ErrorMessages.h"
 #include "base/GlobalVariables.h"
 #include "decisions/DecisionFile.h"
-#include "support/CommandRun.h"
 #include "support/ResultsFileWriter.h"
 
 namespace {
@@ -50,7 +49,7 @@ protected:
                                                   QStringLiteral("--output"),
                                                   OutputPath()} +
                                       extra;
-        const CommandResult result = RunCapturing(arguments, DestinationFor);
+        const CommandResult result = RunCommandCapturing(arguments, DestinationFor);
         err_ = result.err;
         return result.status;
     }

@@ -12,7 +12,6 @@
 #include "printing/TextFileDestination.h"
 #include "printing/ui/SystemPrinterDestination.h"
 #include "reports/PeriodReport.h"
-#include "support/CommandRun.h"
 #include "support/FakeDialogs.h"
 #include "support/RealisticIndustry.h"
 #include "support/RecordingNavigator.h"
@@ -74,7 +73,7 @@ protected:
                                                   QStringLiteral("--output"),
                                                   output} +
                                       extra;
-        const CommandResult result = RunCapturing(arguments, DestinationFor);
+        const CommandResult result = RunCommandCapturing(arguments, DestinationFor);
         EXPECT_EQ(result.err, QString());
         return result.status;
     }
