@@ -81,7 +81,10 @@ FrmBrowse::FrmBrowse(AppContext& context)
     file1_ = new QListWidget(this);
     file1_->setObjectName(QStringLiteral("File1"));
     file1_->setGeometry(TwipsRect(120, 2400, 4215, 1224));
-    file1_->setEnabled(false);
+    // It only shows the files: nothing to choose, and out of the tab order, but
+    // not disabled, so that its names keep the normal text colour and scroll.
+    file1_->setSelectionMode(QAbstractItemView::NoSelection);
+    file1_->setFocusPolicy(Qt::ClickFocus);
     lblFileLocation_ =
         AddLabel(*this, QStringLiteral("lblFileLocation"), QRect(120, 3720, 4215, 255), QString(),
                  {QColor(0xFF, 0xFF, 0xFF), false, false, std::nullopt});

@@ -2,10 +2,17 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QPalette>
 #include <QStyleFactory>
+
+#include "base/ui/Contrast.h"
 
 void ApplyAppearance(QApplication& app) {
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // The desktop's colours, each text made readable on its background.
+    QPalette palette = QApplication::palette();
+    MakeReadable(palette);
+    QApplication::setPalette(palette);
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Times New Roman"),
                               QStringLiteral("Liberation Serif"));

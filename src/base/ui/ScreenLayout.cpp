@@ -3,13 +3,31 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include "base/ui/Contrast.h"
+
 namespace {
+
 constexpr int kTwipsPerPixel = 15;
+
+// Sets background for role in every colour group and, in each group, moves
+// the text drawn on it as far as it needs to be readable there.
+void SetColours(QWidget& widget, QPalette::ColorRole background, QPalette::ColorRole text,
+                const QColor& colour) {
+    QPalette palette = widget.palette();
+    palette.setColor(background, colour);
+    for (const QPalette::ColorGroup group :
+         {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, text, ReadableTextOn(palette.color(group, text), colour));
+    }
+    widget.setPalette(palette);
 }
+
+}  // namespace
 
 int TwipsToPixels(int twips) {
     return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
@@ -36,9 +54,7 @@ QColor SystemMenuColour() {
 }
 
 void SetBackground(QWidget& widget, const QColor& colour) {
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::Window, colour);
-    widget.setPalette(palette);
+    SetColours(widget, QPalette::Window, QPalette::WindowText, colour);
     widget.setAutoFillBackground(true);
 }
 
@@ -71,9 +87,7 @@ QPushButton* AddButton(QWidget& parent, const QString& name, const QRect& twips,
     if (font) {
         button->setFont(*font);
     }
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::Button, background);
-    button->setPalette(palette);
+    SetColours(*button, QPalette::Button, QPalette::ButtonText, background);
     return button;
 }
 
@@ -86,4 +100,15 @@ QComboBox* AddList(QWidget& parent, const QString& name, const QRect& twips,
     const QSignalBlocker blocker(list);
     list->addItems(entries);
     return list;
+}
+
+QLineEdit* AddResultBox(QWidget& parent, const QString& name, const QRect& twips, bool inTabOrder) {
+    auto* box = new QLineEdit(&parent);
+    box->setObjectName(name);
+    box->setGeometry(TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    box->setReadOnly(true);
+    box->setFocusPolicy(inTabOrder ? Qt::StrongFocus : Qt::ClickFocus);
+    // The screen's colour inside tells it from the boxes that take typing.
+    SetColours(*box, QPalette::Base, QPalette::Text, parent.palette().color(QPalette::Window));
+    return box;
 }

@@ -10,6 +10,7 @@
 
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QWidget;
 
@@ -34,6 +35,8 @@ inline QFont BoldFont78() {
 // The desktop's menu-bar colour, which the screens' buttons wear.
 QColor SystemMenuColour();
 
+// Fills the widget with colour; its text keeps its colour where that reads
+// well on colour, and is darkened or lightened where it does not.
 void SetBackground(QWidget& widget, const QColor& colour);
 
 struct LabelLook {
@@ -47,6 +50,7 @@ struct LabelLook {
 QLabel* AddLabel(QWidget& parent, const QString& name, const QRect& twips, const QString& text,
                  const LabelLook& look);
 
+// A button of the background colour, its text readable on it.
 QPushButton* AddButton(QWidget& parent, const QString& name, const QRect& twips,
                        const QString& text, const std::optional<QFont>& font,
                        const QColor& background);
@@ -55,3 +59,8 @@ QPushButton* AddButton(QWidget& parent, const QString& name, const QRect& twips,
 // entries without running its handler.
 QComboBox* AddList(QWidget& parent, const QString& name, const QRect& twips,
                    const QStringList& entries = {});
+
+// A box that shows a result: read-only, not disabled, so that its text keeps
+// the normal text colour and can still be selected and read out; the parent's
+// colour inside. It takes the focus from Tab only when inTabOrder.
+QLineEdit* AddResultBox(QWidget& parent, const QString& name, const QRect& twips, bool inTabOrder);

@@ -77,8 +77,7 @@ void Screens::Unload(ScreenId id) {
 }
 
 void Screens::UnloadAll() {
-    for (ScreenId id : {ScreenId::Title, ScreenId::ConfigFiles, ScreenId::Browse, ScreenId::Main,
-                        ScreenId::Decision1, ScreenId::Decision2}) {
+    for (const ScreenId id : kEveryScreen) {
         Unload(id);
     }
 }

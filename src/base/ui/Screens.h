@@ -12,6 +12,11 @@
 
 enum class ScreenId { Title, ConfigFiles, Browse, Main, Decision1, Decision2 };
 
+// Every screen, in the order that Exit unloads them.
+inline constexpr ScreenId kEveryScreen[] = {ScreenId::Title,     ScreenId::ConfigFiles,
+                                            ScreenId::Browse,    ScreenId::Main,
+                                            ScreenId::Decision1, ScreenId::Decision2};
+
 // Owns the program's screens, each loaded at most once. Show loads a screen
 // that is not loaded (its factory builds it and runs its load step), then makes
 // it visible and brings it to the front; Hide keeps its state; Unload discards

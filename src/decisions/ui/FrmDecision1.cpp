@@ -108,9 +108,8 @@ void FrmDecision1::AddControls() {
     cmdDefault_->setDefault(true);
     cmdVerify_ = AddButton(*this, QStringLiteral("cmdVerify"), QRect(2280, 6960, 2175, 375),
                            QStringLiteral("Click for Verification Total >>"), std::nullopt, kPeach);
-    txtVerify_ = new QLineEdit(this);
-    txtVerify_->setObjectName(QStringLiteral("txtVerify"));
-    txtVerify_->setGeometry(TwipsRect(4560, 6960, 1335, 285));
+    txtVerify_ =
+        AddResultBox(*this, QStringLiteral("txtVerify"), QRect(4560, 6960, 1335, 285), true);
     cmdBack_ =
         AddButton(*this, QStringLiteral("cmdBack"), QRect(120, 7440, 2775, 375),
                   QStringLiteral("STOP and return to Menu"), BoldFont78(), SystemMenuColour());

@@ -102,10 +102,8 @@ void FrmDecision2::AddControls() {
     cmdVerify_ = AddButton(*this, QStringLiteral("cmdVerify"), QRect(2280, 6000, 1935, 375),
                            QStringLiteral("Click Verification Total>>"), std::nullopt, kPeach);
     for (int s = 1; s <= Sbu::ScreenSlots; ++s) {
-        txtVerify_[s] = new QLineEdit(this);
-        txtVerify_[s]->setObjectName(QStringLiteral("txtVerify_%1").arg(s));
-        txtVerify_[s]->setGeometry(TwipsRect(ColumnLeft(s), 6000, kBoxWidth, kBoxHeight));
-        txtVerify_[s]->setEnabled(false);
+        txtVerify_[s] = AddResultBox(*this, QStringLiteral("txtVerify_%1").arg(s),
+                                     QRect(ColumnLeft(s), 6000, kBoxWidth, kBoxHeight), false);
     }
     cmdSave_ = AddButton(*this, QStringLiteral("cmdSave"), QRect(4560, 6480, 2535, 375),
                          QStringLiteral("Save Decisions - Return to Menu"), std::nullopt,

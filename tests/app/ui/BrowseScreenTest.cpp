@@ -62,7 +62,8 @@ TEST_F(BrowseScreen, ChoosingBrowseHidesTheConfigurationAndOpensIt) {
     EXPECT_GT(drives->count(), 0);
     auto* files = Find<QListWidget>(ScreenId::Browse, QStringLiteral("File1"));
     ASSERT_NE(files, nullptr);
-    EXPECT_FALSE(files->isEnabled());
+    EXPECT_EQ(files->selectionMode(), QAbstractItemView::NoSelection);
+    EXPECT_FALSE(files->focusPolicy() & Qt::TabFocus);
 }
 
 // The chosen folder becomes the file location with a closing "/"; the root

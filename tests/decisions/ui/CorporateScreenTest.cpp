@@ -256,6 +256,7 @@ TEST_F(CorporateScreen, VerifyShowsTheTotalAndRewritesBoxesFiveToNine) {
     Click(ScreenId::Decision1, QStringLiteral("cmdVerify"));
     EXPECT_TRUE(dialogs_.Messages().empty());
     EXPECT_EQ(Text(ScreenId::Decision1, QStringLiteral("txtVerify")), QStringLiteral("194"));
+    EXPECT_TRUE(Box(ScreenId::Decision1, QStringLiteral("txtVerify"))->isReadOnly());
     EXPECT_EQ(Text(ScreenId::Decision1, CorpBox(6)), QStringLiteral("50"));
     EXPECT_EQ(Text(ScreenId::Decision1, CorpBox(9)), QStringLiteral("0"));
     EXPECT_EQ(globals_->Decisions.CorpDecisions(1, 1), 0);

@@ -85,7 +85,11 @@ TEST_F(SbuScreen, LaysOutTheGridAndControlsAsTheLayoutTableSays) {
         {"cmdSave", QRect(4560, 6480, 2535, 375), "Save Decisions - Return to Menu"},
     };
     ExpectLayout(*screen, controls);
-    EXPECT_FALSE(Box(ScreenId::Decision2, QStringLiteral("txtVerify_2"))->isEnabled());
+    // Totals only show results: read-only, yet enabled so that they keep the
+    // normal text colour.
+    QLineEdit* total = Box(ScreenId::Decision2, QStringLiteral("txtVerify_2"));
+    EXPECT_TRUE(total->isReadOnly());
+    EXPECT_TRUE(total->isEnabled());
     EXPECT_TRUE(Find<QPushButton>(ScreenId::Decision2, QStringLiteral("cmdDefault"))->isDefault());
     EXPECT_EQ(screen->focusWidget()->objectName(), QStringLiteral("txtPriceUnit_1"));
 }
