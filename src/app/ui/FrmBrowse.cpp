@@ -21,6 +21,7 @@
 #include "base/ui/ScreenColours.h"
 #include "base/ui/ScreenLayout.h"
 #include "base/ui/Screens.h"
+#include "base/ui/SpokenNames.h"
 
 namespace {
 
@@ -75,9 +76,10 @@ FrmBrowse::FrmBrowse(AppContext& context)
     dir1_ = new QListWidget(this);
     dir1_->setObjectName(QStringLiteral("Dir1"));
     dir1_->setGeometry(TwipsRect(120, 480, 4215, 1440));
-    AddLabel(*this, QStringLiteral("Label1"), QRect(120, 2040, 3975, 275),
-             QStringLiteral("The files below indicate the files in the folders above."),
-             {kCream, false, true, std::nullopt});
+    QLabel* filesAdvice =
+        AddLabel(*this, QStringLiteral("Label1"), QRect(120, 2040, 3975, 275),
+                 QStringLiteral("The files below indicate the files in the folders above."),
+                 {kCream, false, true, std::nullopt});
     file1_ = new QListWidget(this);
     file1_->setObjectName(QStringLiteral("File1"));
     file1_->setGeometry(TwipsRect(120, 2400, 4215, 1224));
@@ -85,6 +87,11 @@ FrmBrowse::FrmBrowse(AppContext& context)
     // not disabled, so that its names keep the normal text colour and scroll.
     file1_->setSelectionMode(QAbstractItemView::NoSelection);
     file1_->setFocusPolicy(Qt::ClickFocus);
+    // No label names the lists: they are said by what they hold.
+    SetSpokenName(*drive1_, QStringLiteral("Drives"));
+    SetSpokenName(*dir1_, QStringLiteral("Folders"));
+    SetSpokenName(*file1_, QStringLiteral("Files"), SpokenText(filesAdvice->text()));
+    filesAdvice->setBuddy(file1_);
     lblFileLocation_ =
         AddLabel(*this, QStringLiteral("lblFileLocation"), QRect(120, 3720, 4215, 255), QString(),
                  {QColor(0xFF, 0xFF, 0xFF), false, false, std::nullopt});

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStringList>
@@ -22,6 +23,7 @@
 #include "base/ui/ScreenColours.h"
 #include "base/ui/ScreenLayout.h"
 #include "base/ui/Screens.h"
+#include "base/ui/SpokenNames.h"
 
 namespace {
 
@@ -57,21 +59,28 @@ FrmConfigFiles::FrmConfigFiles(AppContext& context)
     AddLabel(*this, QStringLiteral("Label1"), QRect(1080, 240, 3615, 615),
              QStringLiteral("    ENTER INFORMATION FOR THIS SESSION"),
              {kPink, true, true, BoldFont96()});
-    AddLabel(*this, QStringLiteral("Label2"), QRect(480, 1080, 2415, 315),
-             QStringLiteral(" Enter Industry (A,B,C...) >>"), {kCream, true, false, BoldFont78()});
+    QLabel* industry = AddLabel(*this, QStringLiteral("Label2"), QRect(480, 1080, 2415, 315),
+                                QStringLiteral(" Enter Industry (A,B,C...) >>"),
+                                {kCream, true, false, BoldFont78()});
     cboIndustry_ = AddList(*this, QStringLiteral("cboIndustry"), QRect(3120, 1080, 975, 315),
                            IndustryLetters());
-    AddLabel(*this, QStringLiteral("Label3"), QRect(480, 1560, 2415, 315),
-             QStringLiteral(" Enter Period # >>>"), {kCream, true, false, BoldFont78()});
+    TieLabel(*industry, *cboIndustry_);
+    QLabel* period =
+        AddLabel(*this, QStringLiteral("Label3"), QRect(480, 1560, 2415, 315),
+                 QStringLiteral(" Enter Period # >>>"), {kCream, true, false, BoldFont78()});
     cboPeriod_ =
         AddList(*this, QStringLiteral("cboPeriod"), QRect(3120, 1560, 975, 315), OneToTwelve());
-    AddLabel(*this, QStringLiteral("Label5"), QRect(480, 2040, 2415, 315),
-             QStringLiteral("Company Number >>>"), {kCream, true, false, BoldFont78()});
+    TieLabel(*period, *cboPeriod_);
+    QLabel* company =
+        AddLabel(*this, QStringLiteral("Label5"), QRect(480, 2040, 2415, 315),
+                 QStringLiteral("Company Number >>>"), {kCream, true, false, BoldFont78()});
     cboNC_ = AddList(*this, QStringLiteral("cboNC"), QRect(3120, 2040, 975, 315), OneToTwelve());
-    AddLabel(*this, QStringLiteral("Label4"), QRect(480, 2640, 2895, 500),
-             QStringLiteral(
-                 " Enter your file location: /media   ~/BravStudentHistory or Browse for it>"),
-             {kCream, true, false, std::nullopt});
+    TieLabel(*company, *cboNC_);
+    QLabel* location =
+        AddLabel(*this, QStringLiteral("Label4"), QRect(480, 2640, 2895, 500),
+                 QStringLiteral(
+                     " Enter your file location: /media   ~/BravStudentHistory or Browse for it>"),
+                 {kCream, true, false, std::nullopt});
     const FixedLocations& locations = context_.locations;
     cboStudentDecisions_ =
         AddList(*this, QStringLiteral("cboStudentDecisions"), QRect(3480, 2760, 1695, 315),
@@ -80,10 +89,13 @@ FrmConfigFiles::FrmConfigFiles(AppContext& context)
     // The paths are longer than the list is wide: its drop-down shows them whole.
     cboStudentDecisions_->view()->setMinimumWidth(
         cboStudentDecisions_->view()->sizeHintForColumn(0) + TwipsToPixels(300));
-    AddLabel(*this, QStringLiteral("Label6"), QRect(480, 3360, 3015, 735),
-             QStringLiteral("If you receive an ERROR message \"File not found,\" or \"Bad File "
-                            "Name,\" check the file location you entered above."),
-             {kPink, true, true, std::nullopt});
+    TieLabel(*location, *cboStudentDecisions_);
+    QLabel* locationAdvice =
+        AddLabel(*this, QStringLiteral("Label6"), QRect(480, 3360, 3015, 735),
+                 QStringLiteral("If you receive an ERROR message \"File not found,\" or \"Bad "
+                                "File Name,\" check the file location you entered above."),
+                 {kPink, true, true, std::nullopt});
+    cboStudentDecisions_->setAccessibleDescription(SpokenText(locationAdvice->text()));
     QPushButton* exitButton =
         AddButton(*this, QStringLiteral("cmdExit"), QRect(480, 4200, 1215, 375),
                   QStringLiteral("Exit Program"), std::nullopt, SystemMenuColour());

@@ -68,6 +68,9 @@ MessageAnswer QtDialogs::ShowMessage(const MessageBox& box) {
     AnsweredMessageBox message(QtIcon(box.icon), title, DisplayedText(box.text), buttons,
                                QApplication::activeWindow());
     message.setTextFormat(Qt::PlainText);
+    // Announced as an alert by its title, then its text.
+    message.setAccessibleName(title);
+    message.setAccessibleDescription(message.text());
     message.SetAnswerRequired(yesNo);
     if (yesNo) {
         message.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);

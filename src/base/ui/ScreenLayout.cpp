@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 
 #include "base/ui/Contrast.h"
+#include "base/ui/SpokenNames.h"
 
 namespace {
 
@@ -25,6 +26,15 @@ void SetColours(QWidget& widget, QPalette::ColorRole background, QPalette::Color
         palette.setColor(group, text, ReadableTextOn(palette.color(group, text), colour));
     }
     widget.setPalette(palette);
+}
+
+// A text with arrows or letter spacing gets its spoken form as its name;
+// others are read as shown, whatever they change to later.
+void SpeakAsShownUnlessDecorated(QWidget& widget, const QString& text) {
+    const QString spoken = SpokenText(text);
+    if (spoken != text) {
+        widget.setAccessibleName(spoken);
+    }
 }
 
 }  // namespace
@@ -75,6 +85,7 @@ QLabel* AddLabel(QWidget& parent, const QString& name, const QRect& twips, const
     if (look.font) {
         label->setFont(*look.font);
     }
+    SpeakAsShownUnlessDecorated(*label, text);
     return label;
 }
 
@@ -88,6 +99,7 @@ QPushButton* AddButton(QWidget& parent, const QString& name, const QRect& twips,
         button->setFont(*font);
     }
     SetColours(*button, QPalette::Button, QPalette::ButtonText, background);
+    SpeakAsShownUnlessDecorated(*button, text);
     return button;
 }
 

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 #include "base/Dialogs.h"
 #include "base/GlobalVariables.h"
 #include "base/NumberText.h"
@@ -14,38 +16,45 @@
 #include "base/ui/ScreenColours.h"
 #include "base/ui/ScreenLayout.h"
 #include "base/ui/Screens.h"
+#include "base/ui/SpokenNames.h"
 #include "decisions/CompanyName.h"
 #include "decisions/DecisionFile.h"
 #include "decisions/IncidentMaxima.h"
 #include "decisions/ValidateCorpDecisions.h"
 #include "decisions/ui/DecisionBox.h"
+#include "decisions/ui/QuestionText.h"
 
 namespace {
 
 struct Row {
     int top;
-    const char* label;
+    QuestionText question;
     int box;
     int longestEntry;
 };
 
 // The rows from the top; rows 10 to 14 hold the boxes out of index order.
 constexpr std::array<Row, Corp::Count> kRows{{
-    {1200, " 1. Bank Loan ($000's)", Corp::BankLoan, 6},
-    {1560, " 2. Stock sold/Redeemed ($000's)", Corp::StockSold, 6},
-    {1920, " 3. Bonds Issued ($000's)", Corp::BondsIssued, 6},
-    {2280, " 4. Dividends  Declared (in even $000's; NO DECIMAL)", Corp::Dividends, 4},
-    {2640, " 5. Investment Type (1 = CD; 2 = Corp Note)", Corp::InvestmentType, 1},
-    {3000, " 6. Investment Amount  ($000's)", Corp::InvestmentAmount, 6},
-    {3360, " 7. Advertise for sale, our SBU#", Corp::SbuAdvertisedForSale, 1},
-    {3720, " 8. Advertise that we want to buy a SBU #", Corp::SbuTypeWanted, 1},
-    {4080, " 9. Sell an SBU to Co#", Corp::SellToCompany, 2},
-    {4440, "10. We are selling to this comany Our SBU #", Corp::SbuBeingSold, 1},
-    {4800, "11. The Agreed on Selling Price  ($000's)", Corp::SellingPrice, 5},
-    {5160, "12. Buy Venture # (5 - 12)", Corp::VentureBought, 2},
-    {5520, "13. Market Research  ($0 to $31[000])", Corp::MarketResearchBudget, 2},
-    {5880, "14. Incident Response - Check Manual for Maximum AMT", Corp::IncidentResponse, 3},
+    {1200, {" 1. Bank Loan ($000's)", ""}, Corp::BankLoan, 6},
+    {1560, {" 2. Stock sold/Redeemed ($000's)", ""}, Corp::StockSold, 6},
+    {1920, {" 3. Bonds Issued ($000's)", ""}, Corp::BondsIssued, 6},
+    {2280, {" 4. Dividends  Declared ", "(in even $000's; NO DECIMAL)"}, Corp::Dividends, 4},
+    {2640, {" 5. Investment Type ", "(1 = CD; 2 = Corp Note)"}, Corp::InvestmentType, 1},
+    {3000, {" 6. Investment Amount  ($000's)", ""}, Corp::InvestmentAmount, 6},
+    {3360, {" 7. Advertise for sale, our SBU#", ""}, Corp::SbuAdvertisedForSale, 1},
+    {3720, {" 8. Advertise that we want to buy a SBU #", ""}, Corp::SbuTypeWanted, 1},
+    {4080, {" 9. Sell an SBU to Co#", ""}, Corp::SellToCompany, 2},
+    {4440, {"10. We are selling to this comany Our SBU #", ""}, Corp::SbuBeingSold, 1},
+    {4800, {"11. The Agreed on Selling Price  ($000's)", ""}, Corp::SellingPrice, 5},
+    {5160, {"12. Buy Venture # ", "(5 - 12)"}, Corp::VentureBought, 2},
+    {5520, {"13. Market Research  ", "($0 to $31[000])"}, Corp::MarketResearchBudget, 2},
+    {5880, {"14. Incident Response ", "- Check Manual for Maximum AMT"}, Corp::IncidentResponse, 3},
 }};
+
+const Row& RowOf(int box) {
+    return *std::find_if(kRows.begin(), kRows.end(),
+                         [box](const Row& row) { return row.box == box; });
+}
 
 // The desktop's colour for a label of its own default look.
 QColor SystemLabelColour() {
@@ -74,6 +83,7 @@ void FrmDecision1::AddControls() {
                        "----------------------------------------------------------------->"),
         {kCream, false, false, std::nullopt});
     cboCN_ = AddList(*this, QStringLiteral("cboCN"), QRect(4560, 480, 1335, 315));
+    TieLabel(*companyNumber, *cboCN_);
     QLabel* companyName =
         AddLabel(*this, QStringLiteral("Label2"), QRect(120, 840, 2895, 255),
                  QStringLiteral("Company Name ------------------------------------>"),
@@ -83,23 +93,30 @@ void FrmDecision1::AddControls() {
     txtCName_ = new QLineEdit(this);
     PlaceBox(*txtCName_, QStringLiteral("txtCName"), QRect(3120, 840, 2775, 285),
              kCompanyNameLength, IsCompanyNameText);
+    TieLabel(*companyName, *txtCName_);
 
     for (std::size_t row = 0; row < kRows.size(); ++row) {
         const Row& r = kRows[row];
-        AddLabel(*this, QStringLiteral("lblQuestions_%1").arg(row), QRect(120, r.top, 4335, 255),
-                 QString::fromLatin1(r.label), {kCream, false, false, std::nullopt});
-        txtCorpDecisions_[r.box] =
-            new DecisionBox(QStringLiteral("txtCorpDecisions_%1").arg(r.box),
-                            QRect(4560, r.top, 1335, 285), r.longestEntry, this);
+        QLabel* question = AddLabel(*this, QStringLiteral("lblQuestions_%1").arg(row),
+                                    QRect(120, r.top, 4335, 255), r.question.Label(),
+                                    {kCream, false, false, std::nullopt});
+        DecisionBox* box = new DecisionBox(QStringLiteral("txtCorpDecisions_%1").arg(r.box),
+                                           QRect(4560, r.top, 1335, 285), r.longestEntry, this);
+        question->setBuddy(box);
+        SetSpokenName(*box, r.question.SpokenSubject(), r.question.SpokenHint());
+        txtCorpDecisions_[r.box] = box;
     }
 
-    AddLabel(*this, QStringLiteral("Label3"), QRect(120, 6240, 2900, 492),
-             QStringLiteral("  You must enter the correct incident here in order to energize "
-                            "the entry box"),
-             {SystemLabelColour(), true, true, std::nullopt});
+    QLabel* incidentAdvice =
+        AddLabel(*this, QStringLiteral("Label3"), QRect(120, 6240, 2900, 492),
+                 QStringLiteral("  You must enter the correct incident here in order to energize "
+                                "the entry box"),
+                 {SystemLabelColour(), true, true, std::nullopt});
     cboIncident_ = AddList(*this, QStringLiteral("cboIncident"), QRect(3000, 6240, 612, 288));
-    AddLabel(*this, QStringLiteral("Label4"), QRect(3720, 6240, 612, 440),
-             QStringLiteral("Max Value>>"), {SystemLabelColour(), true, false, std::nullopt});
+    TieLabel(*incidentAdvice, *cboIncident_);
+    lblMaxValue_ =
+        AddLabel(*this, QStringLiteral("Label4"), QRect(3720, 6240, 612, 440),
+                 QStringLiteral("Max Value>>"), {SystemLabelColour(), true, false, std::nullopt});
     lblMaxIncident_ = AddLabel(*this, QStringLiteral("lblMaxIncident"), QRect(4560, 6240, 612, 372),
                                QString(), {SystemLabelColour(), true, false, std::nullopt});
 
@@ -110,6 +127,7 @@ void FrmDecision1::AddControls() {
                            QStringLiteral("Click for Verification Total >>"), std::nullopt, kPeach);
     txtVerify_ =
         AddResultBox(*this, QStringLiteral("txtVerify"), QRect(4560, 6960, 1335, 285), true);
+    SetSpokenName(*txtVerify_, QStringLiteral("Verification total"));
     cmdBack_ =
         AddButton(*this, QStringLiteral("cmdBack"), QRect(120, 7440, 2775, 375),
                   QStringLiteral("STOP and return to Menu"), BoldFont78(), SystemMenuColour());
@@ -168,8 +186,15 @@ void FrmDecision1::OnIncidentClick() {
     SessionState& session = context_.globals.Session;
     const QString entry = cboIncident_->currentText();
     session.MaxIncidentResponse = IncidentMaximum(entry);
-    txtCorpDecisions_[Corp::IncidentResponse]->setEnabled(!entry.isEmpty());
-    lblMaxIncident_->setText(QString::number(session.MaxIncidentResponse));
+    DecisionBox& response = *txtCorpDecisions_[Corp::IncidentResponse];
+    response.setEnabled(!entry.isEmpty());
+    const QString maximum = QString::number(session.MaxIncidentResponse);
+    lblMaxIncident_->setText(maximum);
+    // Said with the label beside it, and with the box that it bounds.
+    const QString spokenMaximum = SpokenText(lblMaxValue_->text()) + QLatin1Char(' ') + maximum;
+    lblMaxIncident_->setAccessibleName(spokenMaximum);
+    response.setAccessibleDescription(RowOf(Corp::IncidentResponse).question.SpokenHint() +
+                                      QStringLiteral(", ") + spokenMaximum);
 }
 
 void FrmDecision1::OnCompanyClick() {

@@ -42,6 +42,7 @@ private:
     QComboBox* cboCN_ = nullptr;
     QLineEdit* txtCName_ = nullptr;
     QComboBox* cboIncident_ = nullptr;
+    QLabel* lblMaxValue_ = nullptr;
     QLabel* lblMaxIncident_ = nullptr;
     QPushButton* cmdDefault_ = nullptr;
     QPushButton* cmdVerify_ = nullptr;

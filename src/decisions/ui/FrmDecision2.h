@@ -7,6 +7,7 @@
 #include "base/ui/ScreenWindow.h"
 
 class DecisionBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 struct AppContext;
@@ -25,6 +26,9 @@ public:
 
 private:
     void AddControls();
+    // The fourteen rows of boxes under their SBU columns.
+    void AddGrid();
+    void AddLocation();
     void SetTabOrder();
     void Load();
 
@@ -42,6 +46,7 @@ private:
     void ReturnToMenu();
 
     AppContext& context_;
+    std::array<QLabel*, Sbu::ScreenSlots + 1> columns_{};  // "SBU 1" to "SBU 4"
     BoundedArray<DecisionBox*, Sbu::Count - 1, Sbu::ScreenSlots> boxes_{};
     std::array<QLineEdit*, Sbu::ScreenSlots + 1> txtVerify_{};
     QLineEdit* txtSBULocation_ = nullptr;

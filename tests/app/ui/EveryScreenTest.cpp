@@ -1,5 +1,6 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -7,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <set>
 #include <vector>
 
 #include "base/ui/Appearance.h"
@@ -45,6 +48,149 @@ protected:
         return (screen.objectName() + QLatin1Char('/') + control.objectName()).toStdString();
     }
 };
+
+// The roles of controls that take input or show a result.
+bool TakesInputOrShowsAResult(QAccessible::Role role) {
+    switch (role) {
+        case QAccessible::EditableText:
+        case QAccessible::ComboBox:
+        case QAccessible::List:
+        case QAccessible::Tree:
+        case QAccessible::Table:
+        case QAccessible::PushButton:
+        case QAccessible::CheckBox:
+        case QAccessible::RadioButton:
+        case QAccessible::SpinBox:
+        case QAccessible::Slider:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// What assistive technology says a control is: its name; but a list to choose
+// from carries its chosen entry as its name on Linux and is said by the label
+// tied to it.
+QString SpokenLabel(QAccessibleInterface& node) {
+    if (node.role() == QAccessible::ComboBox) {
+        const auto labels = node.relations(QAccessible::Label);
+        if (!labels.isEmpty()) {
+            return labels.first().first->text(QAccessible::Name);
+        }
+    }
+    return node.text(QAccessible::Name);
+}
+
+// Visits node and everything below it that assistive technology is shown.
+void WalkShown(QAccessibleInterface& node,
+               const std::function<void(QAccessibleInterface&)>& visit) {
+    if (node.state().invisible) {
+        return;
+    }
+    visit(node);
+    for (int i = 0; i < node.childCount(); ++i) {
+        if (QAccessibleInterface* child = node.child(i)) {
+            WalkShown(*child, visit);
+        }
+    }
+}
+
+TEST_F(EveryScreen, NamesEveryControlThatTakesInputOrShowsAResult) {
+    int controls = 0;
+    for (QWidget* screen : ShowEveryScreen()) {
+        QAccessibleInterface* root = QAccessible::queryAccessibleInterface(screen);
+        ASSERT_NE(root, nullptr);
+        std::set<QString> names;
+        WalkShown(*root, [&](QAccessibleInterface& node) {
+            if (!TakesInputOrShowsAResult(node.role())) {
+                return;
+            }
+            ++controls;
+            const QString name = SpokenLabel(node).trimmed();
+            const std::string where =
+                (screen->objectName() + QLatin1Char('/') + node.object()->objectName())
+                    .toStdString();
+            EXPECT_FALSE(name.isEmpty()) << where << " has no name";
+            // Two controls said alike could not be told apart by ear.
+            EXPECT_TRUE(names.insert(name).second)
+                << where << " is named like another: " << name.toStdString();
+        });
+    }
+    EXPECT_GT(controls, 100) << "the walk reached the screens' controls";
+}
+
+struct SpokenRow {
+    ScreenId screen;
+    const char* control;
+    const char* name;
+    const char* description;
+    const char* label;  // the label tied to the control, if any
+};
+
+TEST_F(EveryScreen, SaysEachControlByTheLabelTextsItStandsBy) {
+    const SpokenRow rows[] = {
+        {ScreenId::ConfigFiles, "cboIndustry", "Enter Industry (A,B,C...)", "", "Label2"},
+        {ScreenId::ConfigFiles, "cboNC", "Company Number", "", "Label5"},
+        {ScreenId::ConfigFiles, "Command1", "CONTINUE", "", nullptr},
+        {ScreenId::Main, "Command5", "Correct Decision(s) Already Made", "", nullptr},
+        {ScreenId::Browse, "Dir1", "Folders", "", nullptr},
+        {ScreenId::Decision1, "cboCN", "Company Number", "", "Label1"},
+        {ScreenId::Decision1, "txtCName", "Company Name", "", "Label2"},
+        {ScreenId::Decision1, "txtCorpDecisions_1", "1. Bank Loan ($000's)", "", "lblQuestions_0"},
+        {ScreenId::Decision1, "txtCorpDecisions_5", "5. Investment Type", "(1 = CD; 2 = Corp Note)",
+         "lblQuestions_4"},
+        {ScreenId::Decision1, "txtCorpDecisions_14", "10. We are selling to this comany Our SBU #",
+         "", "lblQuestions_9"},
+        {ScreenId::Decision1, "txtCorpDecisions_13", "14. Incident Response",
+         "Check Manual for Maximum AMT, Max Value 0", "lblQuestions_13"},
+        {ScreenId::Decision1, "cboIncident",
+         "You must enter the correct incident here in order to energize the entry box", "",
+         "Label3"},
+        {ScreenId::Decision1, "txtVerify", "Verification total", "", nullptr},
+        {ScreenId::Decision1, "cmdVerify", "Click for Verification Total", "", nullptr},
+        {ScreenId::Decision2, "txtPriceUnit_1", "1. Price/Unit, SBU 1", "($470 to $800)",
+         "lblQuestions_0"},
+        {ScreenId::Decision2, "txtPriceUnit_2", "1. Price/Unit, SBU 2", "($470 to $800)",
+         "Label1_1"},
+        {ScreenId::Decision2, "txtHRDev_4", "9. Human Res Dev. % of payroll, SBU 4",
+         "(0 to 5%; decimal ok.)", nullptr},
+        {ScreenId::Decision2, "txtSBULocation", "15. SBU #1 Location",
+         "(US=0, or 1 to 6: See pg 12), If changed, ALWAYS enter the location EACH period",
+         "lblQuestions_14"},
+        {ScreenId::Decision2, "txtVerify_1", "Verification total, SBU 1", "", nullptr},
+        {ScreenId::Decision2, "cmdVerify", "Click Verification Total", "", nullptr},
+    };
+    ShowEveryScreen();
+    for (const SpokenRow& row : rows) {
+        auto* control = Find<QWidget>(row.screen, QString::fromLatin1(row.control));
+        ASSERT_NE(control, nullptr);
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(control);
+        EXPECT_EQ(SpokenLabel(*node), QString::fromLatin1(row.name)) << row.control;
+        EXPECT_EQ(node->text(QAccessible::Description), QString::fromLatin1(row.description))
+            << row.control;
+        if (row.label == nullptr) {
+            continue;
+        }
+        QStringList labels;
+        for (const auto& [label, relation] : node->relations(QAccessible::Label)) {
+            labels << label->object()->objectName();
+        }
+        EXPECT_TRUE(labels.contains(QString::fromLatin1(row.label)))
+            << row.control << " is labelled by " << labels.join(QLatin1Char(',')).toStdString();
+    }
+}
+
+TEST_F(EveryScreen, TheIncidentResponseIsSaidWithItsMaximum) {
+    ShowEveryScreen();
+    Choose(ScreenId::Decision1, QStringLiteral("cboIncident"), QStringLiteral("F"));
+    auto* response = Find<QWidget>(ScreenId::Decision1, QStringLiteral("txtCorpDecisions_13"));
+    ASSERT_NE(response, nullptr);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(response)->text(QAccessible::Description),
+              QStringLiteral("Check Manual for Maximum AMT, Max Value 10"));
+    auto* maximum = Find<QWidget>(ScreenId::Decision1, QStringLiteral("lblMaxIncident"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(maximum)->text(QAccessible::Name),
+              QStringLiteral("Max Value 10"));
+}
 
 // A text colour and the colour it is drawn on.
 struct ShownColours {

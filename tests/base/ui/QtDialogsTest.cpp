@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QFontDialog>
 #include <QMessageBox>
@@ -58,9 +59,14 @@ TEST(QtDialogs, EscDoesNotAnswerAYesNoBox) {
 TEST(QtDialogs, AnOkBoxClosesWithEscAndTakesTheProgramTitleWhenItHasNone) {
     QtDialogs dialogs;
     QString shownTitle;
+    QString spokenName;
+    QString spokenDescription;
     QMessageBox::Icon shownIcon = QMessageBox::Critical;
     WhenModal([&](QWidget& dialog) {
         shownTitle = dialog.windowTitle();
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(&dialog);
+        spokenName = spoken->text(QAccessible::Name);
+        spokenDescription = spoken->text(QAccessible::Description);
         shownIcon = static_cast<QMessageBox&>(dialog).icon();
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
@@ -68,6 +74,9 @@ TEST(QtDialogs, AnOkBoxClosesWithEscAndTakesTheProgramTitleWhenItHasNone) {
                                    MessageButtons::Ok}),
               MessageAnswer::Ok);
     EXPECT_EQ(shownTitle, QStringLiteral("Brav4Student"));
+    // Assistive technology announces the box by its title and its text.
+    EXPECT_EQ(spokenName, QStringLiteral("Brav4Student"));
+    EXPECT_EQ(spokenDescription, QStringLiteral("Printing aborted"));
     EXPECT_EQ(shownIcon, QMessageBox::NoIcon);
 }
 
