@@ -3,12 +3,15 @@
 #include <QApplication>
 #include <QFont>
 #include <QPalette>
-#include <QStyleFactory>
 
 #include "base/ui/Contrast.h"
+#include "base/ui/FocusRing.h"
 
 void ApplyAppearance(QApplication& app) {
-    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    app.setStyle(new FocusRingStyle);
+    if (app.findChild<FocusRing*>() == nullptr) {
+        new FocusRing(app);  // owned by app
+    }
     // The desktop's colours, each text made readable on its background.
     QPalette palette = QApplication::palette();
     MakeReadable(palette);

@@ -16,11 +16,11 @@ double RelativeLuminance(const QColor& colour) {
            0.0722 * Linear(colour.blueF());
 }
 
+// A colour of whole 8-bit channels, as the screen shows it.
 QColor Mix(const QColor& from, const QColor& to, double share) {
-    return QColor::fromRgbF(
-        static_cast<float>(from.redF() + (to.redF() - from.redF()) * share),
-        static_cast<float>(from.greenF() + (to.greenF() - from.greenF()) * share),
-        static_cast<float>(from.blueF() + (to.blueF() - from.blueF()) * share));
+    const auto channel = [share](int a, int b) { return qRound(a + (b - a) * share); };
+    return QColor(channel(from.red(), to.red()), channel(from.green(), to.green()),
+                  channel(from.blue(), to.blue()));
 }
 
 // The end of the grey scale that stands out more against fixed.

@@ -3,8 +3,10 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -231,6 +233,48 @@ std::vector<ShownColours> TextColours(const QWidget& control) {
                  p.color(group, QPalette::Highlight)}};
     }
     return {};
+}
+
+// The focus ring that stands around control, if one does.
+const QFocusFrame* RingAround(const QWidget& control) {
+    for (const QFocusFrame* ring : control.window()->findChildren<QFocusFrame*>()) {
+        if (ring->widget() == &control && ring->isVisible()) {
+            return ring;
+        }
+    }
+    return nullptr;
+}
+
+// Goes round every screen's tab order with the Tab key and looks at the
+// screen as drawn: a ring of the highlight colour stands just outside each
+// control that gets the focus, and stands out from what is behind it.
+TEST_F(EveryScreen, ShowsAFocusRingAroundEachControlThatTheTabKeyReaches) {
+    int stops = 0;
+    for (QWidget* screen : ShowEveryScreen()) {
+        screen->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(screen)) << screen->objectName().toStdString();
+        QWidget* first = screen->focusWidget();
+        ASSERT_NE(first, nullptr) << screen->objectName().toStdString();
+        first->setFocus(Qt::TabFocusReason);
+        QWidget* focused = first;
+        do {
+            ++stops;
+            const QFocusFrame* ring = RingAround(*focused);
+            ASSERT_NE(ring, nullptr) << Where(*screen, *focused);
+            const QColor ringColour = ring->palette().color(QPalette::Active, QPalette::Highlight);
+            const QImage drawn = screen->grab().toImage();
+            const QPoint leftOfControl = focused->mapTo(screen, QPoint(-2, focused->height() / 2));
+            const QPoint aboveControl = focused->mapTo(screen, QPoint(focused->width() / 2, -2));
+            EXPECT_EQ(drawn.pixelColor(leftOfControl), ringColour) << Where(*screen, *focused);
+            EXPECT_EQ(drawn.pixelColor(aboveControl), ringColour) << Where(*screen, *focused);
+            EXPECT_GE(ContrastRatio(ringColour, BackgroundBehind(*ring, QPalette::Active)), 3.0)
+                << Where(*screen, *focused);
+            QTest::keyClick(focused, Qt::Key_Tab);
+            focused = QApplication::focusWidget();
+            ASSERT_NE(focused, nullptr);
+        } while (focused != first && stops < 500);
+    }
+    EXPECT_GE(stops, 97) << "the walk went round the screens' tab orders";
 }
 
 // The desktop's own colours, under which the program starts.
