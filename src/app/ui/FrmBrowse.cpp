@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -115,6 +116,7 @@ FrmBrowse::FrmBrowse(AppContext& context)
 
     connect(drive1_, &QComboBox::activated, this, &FrmBrowse::OnDriveChange);
     connect(dir1_, &QListWidget::itemActivated, this, &FrmBrowse::OnFolderActivated);
+    dir1_->installEventFilter(this);
     connect(selectButton, &QPushButton::clicked, this, &FrmBrowse::OnSelect);
     connect(cancelButton, &QPushButton::clicked, this, &FrmBrowse::OnCancel);
     drive1_->setFocus();
@@ -156,6 +158,21 @@ void FrmBrowse::OnDriveChange() {
         return;
     }
     OpenFolder(drive1_->currentData().toString());
+}
+
+// Enter in the folder list opens the current folder and goes no further: the
+// list would pass it on to the screen, whose first button would choose.
+bool FrmBrowse::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == dir1_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (QListWidgetItem* item = dir1_->currentItem()) {
+                OnFolderActivated(item);
+            }
+            return true;
+        }
+    }
+    return ScreenWindow::eventFilter(watched, event);
 }
 
 void FrmBrowse::OnFolderActivated(QListWidgetItem* item) {

@@ -21,6 +21,9 @@ public:
     // Opens folder as the user does by double-clicking it in the folder list.
     void OpenFolder(const QString& folder);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void FillDriveList();
     void OnDriveChange();

@@ -1,8 +1,10 @@
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -156,6 +158,45 @@ TEST_F(BrowseScreen, AFolderThatIsGoneGivesABrowseErrorAndKeepsTheCurrentFolder)
         << dialogs_.Messages()[0].text.toStdString();
     EXPECT_EQ(ShownLocation(), before);
     EXPECT_TRUE(screens_.IsVisible(ScreenId::Browse));
+}
+
+// With keys alone: into the folder list and out again, a folder opened with
+// the arrow keys and Enter, then chosen; Tab leaves every list.
+TEST_F(BrowseScreen, KeysAloneOpenAFolderAndChooseIt) {
+    const QString teams = Home() + QStringLiteral("Teams");
+    ASSERT_TRUE(QDir().mkpath(teams));
+    OpenBrowse();
+    ASSERT_NE(Browse(), nullptr);
+    Browse()->OpenFolder(Home());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Browse()));
+    const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    };
+    const auto focused = [] {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    };
+    ASSERT_EQ(focused(), QStringLiteral("Drive1"));
+    press(Qt::Key_Tab);
+    ASSERT_EQ(focused(), QStringLiteral("Dir1"));
+    press(Qt::Key_Down);  // from the home folder to its first subfolder
+    press(Qt::Key_Return);
+    EXPECT_EQ(ShownLocation(), teams + QLatin1Char('/'));
+    EXPECT_TRUE(screens_.IsVisible(ScreenId::Browse)) << "Enter only opened the folder";
+    EXPECT_EQ(focused(), QStringLiteral("Dir1"));
+
+    const QStringList ring{"cmdSelect", "cmdCancel", "Drive1", "Dir1"};
+    for (const QString& next : ring) {
+        press(Qt::Key_Tab);
+        EXPECT_EQ(focused(), next);
+    }
+    for (const QString& previous : QStringList{"Drive1", "cmdCancel", "cmdSelect"}) {
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(focused(), previous);
+    }
+    press(Qt::Key_Space);
+    SettleUnloads();
+    EXPECT_EQ(Session().FileLocation, teams + QLatin1Char('/'));
+    EXPECT_TRUE(screens_.IsVisible(ScreenId::ConfigFiles));
 }
 
 // Cancel leaves the location as it was: still empty, so CONTINUE refuses,
