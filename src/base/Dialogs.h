@@ -14,6 +14,9 @@ struct MessageBox {
     QString title;
     MessageIcon icon = MessageIcon::None;
     MessageButtons buttons = MessageButtons::Ok;
+    // Yes/No boxes: the answer that Enter gives. When it is No, the safe way
+    // out, Esc and closing the box give it too; a Yes box must be answered.
+    MessageAnswer defaultAnswer = MessageAnswer::Yes;
 
     bool operator==(const MessageBox&) const = default;
 };

@@ -5,7 +5,7 @@
 MessageAnswer FakeDialogs::ShowMessage(const MessageBox& box) {
     messages_.push_back(box);
     const MessageAnswer unscripted =
-        box.buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
+        box.buttons == MessageButtons::YesNo ? box.defaultAnswer : MessageAnswer::Ok;
     if (messageAnswers_.empty()) {
         if (!acceptUnscripted_) {
             ADD_FAILURE() << "unscripted message box: " << box.title.toStdString() << " / "

@@ -10,7 +10,8 @@
 
 // Answers every dialog from a script and records what was shown, in order.
 // A dialog with no scripted answer fails the test and gets the default answer
-// (OK or Yes; the preset font; the printer dialog accepted).
+// (OK or the box's default answer; the preset font; the printer dialog
+// accepted).
 class FakeDialogs : public Dialogs {
 public:
     MessageAnswer ShowMessage(const MessageBox& box) override;
@@ -24,8 +25,8 @@ public:
     void AnswerFontUnchanged() { fontAnswers_.push_back(std::nullopt); }
     void AnswerPrinter(bool accept, int copies = 1) { printerAnswers_.push_back({accept, copies}); }
 
-    // Message boxes without a scripted answer are answered OK (or Yes) without
-    // failing the test when this is set.
+    // Message boxes without a scripted answer are answered OK (or with their
+    // default answer) without failing the test when this is set.
     void AcceptUnscriptedMessages(bool accept) { acceptUnscripted_ = accept; }
 
     const std::vector<MessageBox>& Messages() const { return messages_; }

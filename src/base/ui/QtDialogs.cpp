@@ -71,10 +71,14 @@ MessageAnswer QtDialogs::ShowMessage(const MessageBox& box) {
     // Announced as an alert by its title, then its text.
     message.setAccessibleName(title);
     message.setAccessibleDescription(message.text());
-    message.SetAnswerRequired(yesNo);
     if (yesNo) {
         message.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-        message.setDefaultButton(QMessageBox::Yes);
+        const bool noByDefault = box.defaultAnswer == MessageAnswer::No;
+        message.setDefaultButton(noByDefault ? QMessageBox::No : QMessageBox::Yes);
+        if (noByDefault) {
+            message.setEscapeButton(QMessageBox::No);
+        }
+        message.SetAnswerRequired(!noByDefault);
     }
     const int answer = message.exec();
     if (!yesNo) {

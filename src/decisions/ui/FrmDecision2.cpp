@@ -248,7 +248,8 @@ void FrmDecision2::SaveAndReturnToMenu() {
                  kLineBreak + QStringLiteral("Return to the menu without saving them?") +
                  kLineBreak +
                  QStringLiteral("Answer No to stay here with your entries and try Save again."),
-             QStringLiteral("Decisions not saved"), MessageIcon::None, MessageButtons::YesNo});
+             QStringLiteral("Decisions not saved"), MessageIcon::None, MessageButtons::YesNo,
+             MessageAnswer::No});
         if (answer == MessageAnswer::Yes) {
             ReturnToMenu();
         }

@@ -56,6 +56,43 @@ TEST(QtDialogs, EscDoesNotAnswerAYesNoBox) {
     EXPECT_EQ(shownIcon, QMessageBox::Critical);
 }
 
+// The keys that answer a Yes/No box: Enter gives its default answer; Esc
+// gives No where that is the default, and nothing where Yes is.
+struct KeyAnswerRow {
+    const char* name;
+    MessageAnswer defaultAnswer;
+    Qt::Key key;
+    MessageAnswer answer;
+};
+
+class YesNoKeys : public testing::TestWithParam<KeyAnswerRow> {};
+
+TEST_P(YesNoKeys, AnswerByTheDefault) {
+    const KeyAnswerRow& row = GetParam();
+    QtDialogs dialogs;
+    bool closedByKey = false;
+    WhenModal([&](QWidget& dialog) {
+        QTest::keyClick(&dialog, row.key);
+        closedByKey = !dialog.isVisible();
+        if (!closedByKey) {
+            ButtonOf(dialog, QMessageBox::Yes)->click();
+        }
+    });
+    MessageBox box{QStringLiteral("Return to the menu without saving them?"),
+                   QStringLiteral("Decisions not saved"), MessageIcon::None, MessageButtons::YesNo,
+                   row.defaultAnswer};
+    EXPECT_EQ(dialogs.ShowMessage(box), row.answer);
+    EXPECT_TRUE(closedByKey);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, YesNoKeys,
+    testing::Values(KeyAnswerRow{"EnterYes", MessageAnswer::Yes, Qt::Key_Return,
+                                 MessageAnswer::Yes},
+                    KeyAnswerRow{"EnterNo", MessageAnswer::No, Qt::Key_Return, MessageAnswer::No},
+                    KeyAnswerRow{"EscNo", MessageAnswer::No, Qt::Key_Escape, MessageAnswer::No}),
+    [](const testing::TestParamInfo<KeyAnswerRow>& info) { return info.param.name; });
+
 TEST(QtDialogs, AnOkBoxClosesWithEscAndTakesTheProgramTitleWhenItHasNone) {
     QtDialogs dialogs;
     QString shownTitle;

@@ -185,6 +185,8 @@ TEST_F(FailedSave, MissingFolderIsReportedAndTheEntriesStayForAnotherTry) {
     ASSERT_EQ(dialogs_.Messages().size(), 2u);
     EXPECT_TRUE(dialogs_.Messages()[0].text.startsWith(QStringLiteral("Error Number: 76\r\n")));
     EXPECT_EQ(dialogs_.Messages()[1].buttons, MessageButtons::YesNo);
+    // Enter or Esc keeps the entries: No is the default and the Esc answer.
+    EXPECT_EQ(dialogs_.Messages()[1].defaultAnswer, MessageAnswer::No);
     ExpectEntriesKept();
 
     ASSERT_TRUE(QDir().mkpath(context_.locations.historyFolder));
