@@ -54,7 +54,7 @@ void ConnectClick(QComboBox* list, FrmConfigFiles* screen, void (FrmConfigFiles:
 FrmConfigFiles::FrmConfigFiles(AppContext& context)
     : ScreenWindow({QStringLiteral("frmConfigFiles"),
                     QStringLiteral("Set Your Configuration for this session"), 5700, 4740,
-                    kScreenGrey, false, false}),
+                    kScreenGrey}),
       context_(context) {
     AddLabel(*this, QStringLiteral("Label1"), QRect(1080, 240, 3615, 615),
              QStringLiteral("    ENTER INFORMATION FOR THIS SESSION"),

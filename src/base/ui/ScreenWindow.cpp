@@ -5,8 +5,7 @@
 #include "base/ui/ScreenLayout.h"
 
 ScreenWindow::ScreenWindow(const Frame& frame)
-    : QDialog(nullptr, (frame.inTaskBar ? Qt::Dialog : Qt::Tool) | Qt::CustomizeWindowHint |
-                           Qt::WindowTitleHint) {
+    : QDialog(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(frame.name);
     setWindowTitle(frame.caption);
     setFont(DialogFont());

@@ -8,7 +8,9 @@ class QCloseEvent;
 // A top-level screen: fixed client size in twips (unless resizable), no close
 // box, minimise, maximise or window menu. The window manager may ignore those
 // hints, so close requests and Esc are refused too: the screen's own buttons
-// are the only way out. A dialog, so that Enter presses the default button.
+// are the only way out. A dialog, so that Enter presses the default button,
+// but a window of its own (not one tied to another), so that the task bar
+// lists it and a screen minimised all the same can be found and restored.
 class ScreenWindow : public QDialog {
     Q_OBJECT
 
@@ -20,7 +22,6 @@ public:
         int heightTwips = 0;
         QColor background;  // invalid: the style's window colour
         bool resizable = false;
-        bool inTaskBar = true;  // false: a utility window, which task bars leave out
     };
 
     explicit ScreenWindow(const Frame& frame);

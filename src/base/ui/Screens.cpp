@@ -47,6 +47,8 @@ QWidget* Screens::Show(ScreenId id) {
         CentreOnDisplay(*screen);
         loaded_[id] = std::move(made);
     }
+    // A screen that the window manager let the user minimise comes back too.
+    screen->setWindowState(screen->windowState() & ~Qt::WindowMinimized);
     screen->show();
     screen->raise();
     screen->activateWindow();

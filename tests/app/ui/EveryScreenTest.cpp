@@ -51,6 +51,15 @@ protected:
     }
 };
 
+// A window of its own, not a dialog or tool window tied to another, is one
+// that task bars list, so that a minimised screen can be found again.
+TEST_F(EveryScreen, IsAWindowThatTheTaskBarLists) {
+    for (QWidget* screen : ShowEveryScreen()) {
+        EXPECT_EQ(screen->windowType(), Qt::Window) << screen->objectName().toStdString();
+        EXPECT_EQ(screen->parentWidget(), nullptr) << screen->objectName().toStdString();
+    }
+}
+
 // The roles of controls that take input or show a result.
 bool TakesInputOrShowsAResult(QAccessible::Role role) {
     switch (role) {

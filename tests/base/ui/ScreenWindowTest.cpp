@@ -68,6 +68,14 @@ TEST_P(ScreenWindows, OfferNoCloseMinimiseOrMaximise) {
     EXPECT_FALSE(flags & Qt::WindowSystemMenuHint);
 }
 
+TEST_P(ScreenWindows, ComeBackFromMinimisedWhenShown) {
+    ASSERT_NE(Screen(), nullptr);
+    Screen()->setWindowState(Qt::WindowMinimized);
+    screens_.Show(GetParam().id);
+    EXPECT_FALSE(Screen()->windowState() & Qt::WindowMinimized);
+    EXPECT_TRUE(Screen()->isVisible());
+}
+
 TEST_P(ScreenWindows, RefuseToCloseByRequestOrEsc) {
     ASSERT_NE(Screen(), nullptr);
     EXPECT_FALSE(Screen()->close());
