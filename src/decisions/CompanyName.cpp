@@ -5,10 +5,27 @@
 #include "base/Windows1252.h"
 
 bool IsCompanyNameText(const QString& text) {
-    const bool refused = std::any_of(text.begin(), text.end(), [](QChar c) {
-        return c == QLatin1Char('"') || c.category() == QChar::Other_Control;
-    });
-    return !refused && FitsWindows1252(text);
+    return CompanyNameRefusal(text).isEmpty();
+}
+
+QString CompanyNameRefusal(const QString& text) {
+    if (text.contains(QLatin1Char('"'))) {
+        return QStringLiteral(
+            "A company name cannot hold a double quote (\"): the decision file marks where the "
+            "name ends with it.");
+    }
+    if (std::any_of(text.begin(), text.end(),
+                    [](QChar c) { return c.category() == QChar::Other_Control; })) {
+        return QStringLiteral(
+            "A company name cannot hold a tab, a line break or another control "
+            "character.");
+    }
+    if (!FitsWindows1252(text)) {
+        return QStringLiteral(
+            "A company name can only hold the letters, digits and signs that "
+            "the decision file can store (Western European ones).");
+    }
+    return QString();
 }
 
 QString CompanyNameToStore(const QString& typed, std::int16_t company) {

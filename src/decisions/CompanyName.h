@@ -11,5 +11,9 @@ inline constexpr int kCompanyNameLength = 39;
 // character, nothing outside the file's 8-bit character set.
 bool IsCompanyNameText(const QString& text);
 
+// Why text cannot be a company name, in words for the user; empty when
+// IsCompanyNameText accepts it.
+QString CompanyNameRefusal(const QString& text);
+
 // The name as typed, or "Company " and the number when it is empty or blanks.
 QString CompanyNameToStore(const QString& typed, std::int16_t company);

@@ -7,25 +7,33 @@ namespace {
 struct NameRow {
     const char* name;
     QString typed;
-    bool accepted;
+    const char* refusalSays;  // null: accepted
 };
 
 class CompanyNameTexts : public testing::TestWithParam<NameRow> {};
 
-TEST_P(CompanyNameTexts, AcceptOnlyWhatTheFileReadsBack) {
-    EXPECT_EQ(IsCompanyNameText(GetParam().typed), GetParam().accepted);
+TEST_P(CompanyNameTexts, AcceptOnlyWhatTheFileReadsBackAndSayWhy) {
+    const NameRow& row = GetParam();
+    EXPECT_EQ(IsCompanyNameText(row.typed), row.refusalSays == nullptr);
+    const QString refusal = CompanyNameRefusal(row.typed);
+    if (row.refusalSays == nullptr) {
+        EXPECT_EQ(refusal, QString());
+    } else {
+        EXPECT_TRUE(refusal.contains(QString::fromLatin1(row.refusalSays)))
+            << refusal.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Characters, CompanyNameTexts,
-    testing::Values(NameRow{"Plain", QStringLiteral("Alpha"), true},
-                    NameRow{"Commas", QStringLiteral("Smith, Jones and Co"), true},
-                    NameRow{"Accents", QStringLiteral("Caf\u00e9 \u00c5rhus"), true},
-                    NameRow{"EuroSign", QStringLiteral("\u20ac Traders"), true},
-                    NameRow{"DoubleQuote", QStringLiteral("The \"Best\" Co"), false},
-                    NameRow{"OutsideTheCharacterSet", QStringLiteral("\u0416uk"), false},
-                    NameRow{"Tab", QStringLiteral("A\tB"), false},
-                    NameRow{"LineBreak", QStringLiteral("A\r\nB"), false}),
+    testing::Values(NameRow{"Plain", QStringLiteral("Alpha"), nullptr},
+                    NameRow{"Commas", QStringLiteral("Smith, Jones and Co"), nullptr},
+                    NameRow{"Accents", QStringLiteral("Caf\u00e9 \u00c5rhus"), nullptr},
+                    NameRow{"EuroSign", QStringLiteral("\u20ac Traders"), nullptr},
+                    NameRow{"DoubleQuote", QStringLiteral("The \"Best\" Co"), "double quote"},
+                    NameRow{"OutsideTheCharacterSet", QStringLiteral("\u0416uk"), "Western"},
+                    NameRow{"Tab", QStringLiteral("A\tB"), "control character"},
+                    NameRow{"LineBreak", QStringLiteral("A\r\nB"), "control character"}),
     [](const testing::TestParamInfo<NameRow>& info) { return info.param.name; });
 
 TEST(CompanyNameToStore, BlankNamesBecomeTheCompanyNumber) {

@@ -90,10 +90,13 @@ void FrmDecision1::AddControls() {
                  {kCream, false, false, std::nullopt});
     companyNumber->setWordWrap(false);
     companyName->setWordWrap(false);
-    txtCName_ = new QLineEdit(this);
-    PlaceBox(*txtCName_, QStringLiteral("txtCName"), QRect(3120, 840, 2775, 285),
-             kCompanyNameLength, IsCompanyNameText);
+    txtCName_ = new TypedBox(QStringLiteral("txtCName"), QRect(3120, 840, 2775, 285),
+                             kCompanyNameLength, this, CompanyNameRefusal);
     TieLabel(*companyName, *txtCName_);
+    const QString nameRule =
+        QStringLiteral("Up to %1 characters; no double quote (\")").arg(kCompanyNameLength);
+    txtCName_->setAccessibleDescription(nameRule);
+    txtCName_->setToolTip(nameRule);
 
     for (std::size_t row = 0; row < kRows.size(); ++row) {
         const Row& r = kRows[row];
@@ -177,8 +180,7 @@ void FrmDecision1::Load() {
             txtCorpDecisions_[i]->SetText(
                 PlainNumberText(record.CorpDecisions(i, session.CompanyNo)));
         }
-        txtCName_->setText(record.CompanyNames(session.CompanyNo));
-        txtCName_->setCursorPosition(0);
+        txtCName_->SetText(record.CompanyNames(session.CompanyNo));
     }
 }
 

@@ -10,6 +10,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class TypedBox;
 struct AppContext;
 struct CorpValidation;
 
@@ -40,7 +41,7 @@ private:
     AppContext& context_;
     std::array<DecisionBox*, Corp::Count + 1> txtCorpDecisions_{};
     QComboBox* cboCN_ = nullptr;
-    QLineEdit* txtCName_ = nullptr;
+    TypedBox* txtCName_ = nullptr;
     QComboBox* cboIncident_ = nullptr;
     QLabel* lblMaxValue_ = nullptr;
     QLabel* lblMaxIncident_ = nullptr;

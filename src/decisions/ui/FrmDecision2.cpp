@@ -138,9 +138,9 @@ void FrmDecision2::AddLocation() {
     QLabel* question =
         AddLabel(*this, QStringLiteral("lblQuestions_14"), QRect(120, 5400, 4095, 255),
                  kLocationRow.question.Label(), {kCream, false, false, std::nullopt});
-    txtSBULocation_ = new QLineEdit(this);
-    PlaceBox(*txtSBULocation_, QString::fromLatin1(kLocationRow.array),
-             QRect(4320, 5400, kBoxWidth, kBoxHeight), kLocationRow.longestEntry);
+    txtSBULocation_ =
+        new TypedBox(QString::fromLatin1(kLocationRow.array),
+                     QRect(4320, 5400, kBoxWidth, kBoxHeight), kLocationRow.longestEntry, this);
     QLabel* advice = AddLabel(*this, QStringLiteral("Label2"), QRect(120, 5640, 4095, 255),
                               QStringLiteral(" If changed, ALWAYS enter the location EACH period"),
                               {kCream, false, false, std::nullopt});
@@ -178,9 +178,8 @@ void FrmDecision2::Load() {
             boxes_(k, s)->SetText(PlainNumberText(record.SbuDecisions(k, s, session.CompanyNo)));
         }
     }
-    txtSBULocation_->setText(
+    txtSBULocation_->SetText(
         PlainNumberText(record.SbuDecisions(Sbu::PlantLocation, 1, session.CompanyNo)));
-    txtSBULocation_->setCursorPosition(0);
     OnLocationChange();
 }
 
@@ -194,8 +193,7 @@ void FrmDecision2::OnDefault() {
             boxes_(k, s)->SetText(SbuDefaultText(k, s));
         }
     }
-    txtSBULocation_->setText(kDefaultLocationText);
-    txtSBULocation_->setCursorPosition(0);
+    txtSBULocation_->SetText(kDefaultLocationText);
     OnLocationChange();
 }
 

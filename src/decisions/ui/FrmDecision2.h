@@ -10,6 +10,7 @@ class DecisionBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class TypedBox;
 struct AppContext;
 struct SbuValidation;
 
@@ -49,7 +50,7 @@ private:
     std::array<QLabel*, Sbu::ScreenSlots + 1> columns_{};  // "SBU 1" to "SBU 4"
     BoundedArray<DecisionBox*, Sbu::Count - 1, Sbu::ScreenSlots> boxes_{};
     std::array<QLineEdit*, Sbu::ScreenSlots + 1> txtVerify_{};
-    QLineEdit* txtSBULocation_ = nullptr;
+    TypedBox* txtSBULocation_ = nullptr;
     QPushButton* cmdDefault_ = nullptr;
     QPushButton* cmdVerify_ = nullptr;
     QPushButton* cmdSave_ = nullptr;

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -134,12 +135,19 @@ void TypeCharacters(QWidget& box, const QString& text) {
     }
 }
 
-TEST_F(CorporateScreen, NameBoxRefusesWhatTheFileCannotHold) {
+TEST_F(CorporateScreen, NameBoxRefusesWhatTheFileCannotHoldAndSaysWhy) {
     EnterDecisions(2);
     QLineEdit* name = Box(ScreenId::Decision1, QStringLiteral("txtCName"));
     ASSERT_NE(name, nullptr);
-    TypeCharacters(*name, QStringLiteral("A \"B\" \u0416 \u00e9\u20acC"));
+    TypeCharacters(*name, QStringLiteral("A B"));
+    EXPECT_FALSE(QToolTip::isVisible());
+    TypeCharacters(*name, QStringLiteral("\""));
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("double quote")))
+        << QToolTip::text().toStdString();
+    TypeCharacters(*name, QStringLiteral(" \u0416 \u00e9\u20acC"));
     EXPECT_EQ(name->text(), QStringLiteral("A B  \u00e9\u20acC"));
+    QToolTip::hideText();
 }
 
 // The widgets that Tab visits from the first, in order: enabled, shown, taking Tab.
