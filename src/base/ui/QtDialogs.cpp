@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialogButtonBox>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QStyle>
 
 namespace {
 
@@ -71,6 +73,11 @@ MessageAnswer QtDialogs::ShowMessage(const MessageBox& box) {
     // Announced as an alert by its title, then its text.
     message.setAccessibleName(title);
     message.setAccessibleDescription(message.text());
+    // Room around the buttons for the focus ring, which their row would cut.
+    if (auto* row = message.findChild<QDialogButtonBox*>()) {
+        const int ring = message.style()->pixelMetric(QStyle::PM_FocusFrameHMargin);
+        row->setContentsMargins(ring, ring, ring, ring);
+    }
     if (yesNo) {
         message.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
         const bool noByDefault = box.defaultAnswer == MessageAnswer::No;

@@ -271,6 +271,8 @@ TEST_F(EveryScreen, ShowsAFocusRingAroundEachControlThatTheTabKeyReaches) {
             ++stops;
             const QFocusFrame* ring = RingAround(*focused);
             ASSERT_NE(ring, nullptr) << Where(*screen, *focused);
+            EXPECT_TRUE(ring->parentWidget()->rect().contains(ring->geometry()))
+                << Where(*screen, *focused) << " has its ring cut";
             const QColor ringColour = ring->palette().color(QPalette::Active, QPalette::Highlight);
             const QImage drawn = screen->grab().toImage();
             const QPoint leftOfControl = focused->mapTo(screen, QPoint(-2, focused->height() / 2));

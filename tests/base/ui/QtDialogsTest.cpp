@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QFocusFrame>
 #include <QFontDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -92,6 +93,26 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyAnswerRow{"EnterNo", MessageAnswer::No, Qt::Key_Return, MessageAnswer::No},
                     KeyAnswerRow{"EscNo", MessageAnswer::No, Qt::Key_Escape, MessageAnswer::No}),
     [](const testing::TestParamInfo<KeyAnswerRow>& info) { return info.param.name; });
+
+TEST(QtDialogs, TheFocusRingAroundTheButtonsIsWhole) {
+    QtDialogs dialogs;
+    QRect ring;
+    QRect room;
+    WhenModal([&](QWidget& dialog) {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        for (const QFocusFrame* frame : dialog.findChildren<QFocusFrame*>()) {
+            if (frame->isVisible() && frame->widget() == QApplication::focusWidget()) {
+                ring = frame->geometry();
+                room = frame->parentWidget()->rect();
+            }
+        }
+        ButtonOf(dialog, QMessageBox::No)->click();
+    });
+    dialogs.ShowMessage({QStringLiteral("Continue ?"), QStringLiteral("ERROR"), MessageIcon::Error,
+                         MessageButtons::YesNo});
+    ASSERT_FALSE(ring.isEmpty()) << "a ring stands around the focused button";
+    EXPECT_TRUE(room.contains(ring));
+}
 
 TEST(QtDialogs, AnOkBoxClosesWithEscAndTakesTheProgramTitleWhenItHasNone) {
     QtDialogs dialogs;
