@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
 
@@ -76,4 +78,25 @@ int LastErrorCode() {
 
 Failure FailureFromLastError(const QString& path) {
     return FailureFromErrno(LastErrorCode(), path);
+}
+
+Failure PathNotFound(const QString& folder) {
+    return Failure(FailureNumber::PathNotFound,
+                   QStringLiteral("Path not found: %1").arg(QDir::toNativeSeparators(folder)));
+}
+
+Failure NotAnOrdinaryFile(const QString& path, unsigned mode) {
+    const char* what = "not an ordinary file";
+    if (S_ISDIR(mode)) {
+        what = "a folder";
+    } else if (S_ISFIFO(mode)) {
+        what = "a pipe";
+    } else if (S_ISCHR(mode) || S_ISBLK(mode)) {
+        what = "a device";
+    } else if (mode == 0) {
+        what = "a link that leads nowhere";
+    }
+    return Failure(FailureNumber::PathFileAccessError,
+                   QStringLiteral("Path/File access error: %1 is %2")
+                       .arg(QDir::toNativeSeparators(path), QLatin1String(what)));
 }

@@ -17,3 +17,10 @@ Failure FailureFromLastError(const QString& path);
 
 // The code that FailureFromLastError uses: errno, or EIO when it is 0.
 int LastErrorCode();
+
+// 76 for a folder that does not exist, naming it.
+Failure PathNotFound(const QString& folder);
+
+// 75 for a name that holds something other than an ordinary file; mode is the
+// st_mode of what it holds (0 for a link that leads nowhere).
+Failure NotAnOrdinaryFile(const QString& path, unsigned mode);

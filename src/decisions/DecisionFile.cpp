@@ -5,6 +5,7 @@
 #include "base/GlobalVariables.h"
 #include "base/ItemReader.h"
 #include "base/NumberText.h"
+#include "base/OutputFile.h"
 #include "base/TeamFiles.h"
 #include "base/Windows1252.h"
 
@@ -50,7 +51,7 @@ QByteArray DecisionFileBytes(const GlobalVariables& globals, std::int16_t compan
 
 void WriteDecisionFile(GlobalVariables& globals, std::int16_t company) {
     const QByteArray bytes = DecisionFileBytes(globals, company);
-    SaveFileWhole(DecisionFile(globals.Session, company), bytes);
+    ReplaceFileWhole(DecisionFile(globals.Session, company), bytes, SyncToDisk::Yes);
 }
 
 void ReadDecisionFile(GlobalVariables& globals, std::int16_t& company) {

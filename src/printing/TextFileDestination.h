@@ -4,10 +4,10 @@
 
 #include "printing/PrintDestination.h"
 
-// The text form of a printout, in a file. The file takes its new content only
-// when the document ends; a printout that stops before leaves no file at the
-// path (an earlier file there is removed), so nothing stale or half-written
-// passes for the printout.
+// The text form of a printout, in a file. The printout is laid out in memory
+// and replaces the file whole when the document ends; a printout that stops
+// before leaves the earlier file as it was. An output path that can take no
+// ordinary file is refused when the destination opens.
 class TextFileDestination : public PrintDestination {
 public:
     explicit TextFileDestination(QString path);

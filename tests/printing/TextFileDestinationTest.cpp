@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "base/Failure.h"
 #include "printing/ReportPrinter.h"
 #include "printing/TextFileDestination.h"
+#include "support/Unprivileged.h"
 
 namespace {
 
@@ -13,8 +16,34 @@ QByteArray ReadAll(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Prints lines to the text file at path; the failure number, or 0.
+int PrintLines(const QString& path, int lines) {
+    try {
+        TextFileDestination destination(path);
+        const std::unique_ptr<PageDevice> device = destination.Open(PrinterSetup{});
+        ReportPrinter printer(*device);
+        for (int line = 0; line < lines; ++line) {
+            printer.Print("a line of the report");
+        }
+        printer.EndDoc();
+    } catch (const Failure& failure) {
+        return failure.Number();
+    }
+    return 0;
+}
+
 class TextFileDestinationTest : public testing::Test {
 protected:
+    void WriteEarlier(const QByteArray& bytes) {
+        QFile earlier(path_);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write(bytes);
+    }
+    QStringList FolderEntries() const {
+        return QDir(folder_.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
     QTemporaryDir folder_;
     QString path_ = folder_.filePath(QStringLiteral("recap.txt"));
 };
@@ -30,6 +59,32 @@ TEST_F(TextFileDestinationTest, WritesTheTextFormWhenTheDocumentEnds) {
         printer.EndDoc();
     }
     EXPECT_EQ(ReadAll(path_), QByteArray("first   2 \n\f\nsecond\n\f\n"));
+}
+
+// A student cannot write over a write-protected printout, and a run that
+// cannot replace it leaves it as it was.
+TEST_F(TextFileDestinationTest, WriteProtectedEarlierPrintoutIsRefusedAndStays) {
+    ASSERT_TRUE(QFile::setPermissions(folder_.path(), QFile::ReadOther | QFile::WriteOther |
+                                                          QFile::ExeOther | QFile::ReadOwner |
+                                                          QFile::WriteOwner | QFile::ExeOwner));
+    WriteEarlier("an earlier recap\n");
+    ASSERT_TRUE(QFile::setPermissions(path_, QFile::ReadOwner | QFile::ReadOther));
+    EXPECT_EQ(RunAsUnprivilegedUser([this] { return PrintLines(path_, 3); }),
+              FailureNumber::PermissionDenied);
+    EXPECT_EQ(ReadAll(path_), QByteArray("an earlier recap\n"));
+    EXPECT_EQ(FolderEntries(), QStringList{QStringLiteral("recap.txt")});
+}
+
+// Past a file-size limit (ulimit -f) the write fails as a full disk, and the
+// earlier printout is neither cut nor removed.
+TEST_F(TextFileDestinationTest, FileSizeLimitIsDiskFullAndKeepsTheEarlierPrintout) {
+    WriteEarlier("an earlier recap\n");
+    EXPECT_EQ(RunWithFileSizeLimit(1000, [this] { return PrintLines(path_, 100); }),
+              FailureNumber::DiskFull);
+    EXPECT_EQ(ReadAll(path_), QByteArray("an earlier recap\n"));
+    EXPECT_EQ(FolderEntries(), QStringList{QStringLiteral("recap.txt")});
+    EXPECT_EQ(RunWithFileSizeLimit(100000, [this] { return PrintLines(path_, 100); }), 0);
+    EXPECT_EQ(ReadAll(path_).size(), 100 * 21 + 2);
 }
 
 }  // namespace

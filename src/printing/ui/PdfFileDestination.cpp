@@ -1,15 +1,14 @@
 #include "printing/ui/PdfFileDestination.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include <QBuffer>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <cerrno>
 
 #include "base/Dialogs.h"
+#include "base/OutputFile.h"
 #include "base/SystemErrors.h"
 #include "printing/ui/PaintedPageDevice.h"
 
@@ -27,13 +26,11 @@ QPageSize RegionalPaper() {
 
 class PdfFileTarget : public PaintTarget {
 public:
-    explicit PdfFileTarget(const QString& path) : path_(path), file_(path), writer_(&file_) {
-        errno = 0;
-        if (!file_.open(QIODevice::WriteOnly)) {
-            // QSaveFile refuses a folder by its name, without a system call to set errno.
-            throw QFileInfo(path_).isDir() ? FailureFromErrno(EISDIR, path_)
-                                           : FailureFromLastError(path_);
-        }
+    // The document is drawn in memory and replaces the file whole once it is
+    // finished.
+    explicit PdfFileTarget(const QString& path) : path_(path), buffer_(&bytes_), writer_(&buffer_) {
+        CheckOutputPath(path_);
+        buffer_.open(QIODevice::WriteOnly);
         writer_.setResolution(kPaintResolution);
         writer_.setPageLayout(QPageLayout(
             RegionalPaper(), QPageLayout::Portrait,
@@ -43,36 +40,18 @@ public:
         writer_.setCreator(kProgramTitle);
     }
 
-    ~PdfFileTarget() override {
-        if (!delivered_) {
-            file_.cancelWriting();
-            QFile::remove(path_);
-        }
-    }
-
     QPagedPaintDevice& Device() override { return writer_; }
 
     Failure BeginFailure() const override { return FailureFromErrno(EIO, path_); }
 
-    void Deliver() override {
-        // commit() does not see a failure of the buffered last write: flush
-        // first, where a full disk shows.
-        errno = 0;
-        if (!file_.flush()) {
-            throw FailureFromLastError(path_);
-        }
-        errno = 0;
-        if (!file_.commit()) {
-            throw FailureFromLastError(path_);
-        }
-        delivered_ = true;
-    }
+    // A printout can be printed again, so it is not synced to disk.
+    void Deliver() override { ReplaceFileWhole(path_, bytes_, SyncToDisk::No); }
 
 private:
     QString path_;
-    QSaveFile file_;
+    QByteArray bytes_;
+    QBuffer buffer_;
     QPdfWriter writer_;
-    bool delivered_ = false;
 };
 
 }  // namespace

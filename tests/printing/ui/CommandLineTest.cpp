@@ -214,10 +214,10 @@ TEST_F(RecapCommand, FailureShowsTheErrorRoutinesMessage) {
     const CommandResult result = RunArguments(Recap(folder_.path(), PathOf("gone/recap.txt")));
     EXPECT_EQ(result.status, kExitFailure);
     const QStringList lines = result.err.split(QLatin1Char('\n'));
-    ASSERT_GE(lines.size(), 4);
-    EXPECT_EQ(lines[0], QStringLiteral("Error"));
-    EXPECT_EQ(lines[1], QStringLiteral("Error Number: 53"));
-    EXPECT_EQ(lines[3], QStringLiteral("Make sure the file is in the correct location."));
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines[0], QStringLiteral("Unknown Error"));
+    EXPECT_EQ(lines[1], QStringLiteral("Error Number: 76"));
+    EXPECT_EQ(lines[2], QStringLiteral("Path not found: ") + PathOf("gone"));
 }
 
 TEST_F(RecapCommand, NoPrinterIsDeviceUnavailable) {

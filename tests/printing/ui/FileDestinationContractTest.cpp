@@ -13,8 +13,9 @@
 #include "support/ui/PrintedPdf.h"
 
 // What every file destination promises: the file takes its new content whole
-// when the document ends, a printout that stops leaves no file and no stray
-// temporary one, and the failures carry the numbers of the error routine.
+// when the document ends, a printout that stops leaves the earlier file as it
+// was and no stray temporary one, and the failures carry the numbers of the
+// error routine.
 namespace {
 
 QByteArray ReadAll(const QString& path) {
@@ -106,7 +107,7 @@ TYPED_TEST(FileDestinationContract, ShorterPrintoutReplacesALongerEarlierFileWho
     EXPECT_EQ(this->TextOf(this->path_), QStringList({"short"}));
 }
 
-TYPED_TEST(FileDestinationContract, PrintoutStoppedHalfWayLeavesNoFile) {
+TYPED_TEST(FileDestinationContract, PrintoutStoppedHalfWayLeavesTheEarlierFile) {
     this->WriteEarlierFile(this->path_, "an earlier printout\n");
     try {
         typename TypeParam::Destination destination(this->path_);
@@ -117,7 +118,8 @@ TYPED_TEST(FileDestinationContract, PrintoutStoppedHalfWayLeavesNoFile) {
     } catch (const Failure& failure) {
         EXPECT_EQ(failure.Number(), FailureNumber::Overflow);
     }
-    EXPECT_EQ(this->FilesInFolder(), QStringList());
+    EXPECT_EQ(ReadAll(this->path_), QByteArray("an earlier printout\n"));
+    EXPECT_EQ(this->FilesInFolder(), QStringList{QString::fromLatin1(TypeParam::kFileName)});
 }
 
 TYPED_TEST(FileDestinationContract, FolderInThePlaceOfTheFileFailsAndStays) {
@@ -132,14 +134,16 @@ TYPED_TEST(FileDestinationContract, FolderInThePlaceOfTheFileFailsAndStays) {
     EXPECT_EQ(this->FilesInFolder(), QStringList());
 }
 
-TYPED_TEST(FileDestinationContract, MissingFolderFailsOnOpen) {
+TYPED_TEST(FileDestinationContract, MissingFolderFailsOnOpenNamingIt) {
     typename TypeParam::Destination destination(
         this->PathOf(QStringLiteral("gone/") + QString::fromLatin1(TypeParam::kFileName)));
     try {
         destination.Open(PrinterSetup{});
         ADD_FAILURE() << "no failure raised";
     } catch (const Failure& failure) {
-        EXPECT_EQ(failure.Number(), FailureNumber::FileNotFound);
+        EXPECT_EQ(failure.Number(), FailureNumber::PathNotFound);
+        EXPECT_EQ(failure.Description(),
+                  QStringLiteral("Path not found: ") + this->PathOf(QStringLiteral("gone")));
     }
 }
 

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <functional>
+#include <memory>
+
+#include "base/Failure.h"
+#include "printing/ReportPrinter.h"
+#include "printing/TextFileDestination.h"
+#include "printing/ui/PdfFileDestination.h"
+
+namespace {
+
+// What a name in the test folder holds: the kind of thing and, for a link,
+// where it leads.
+struct Held {
+    mode_t type = 0;
+    QString linkTarget;
+    bool operator==(const Held&) const = default;
+};
+
+Held HeldAt(const QString& path) {
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0) {
+        return {};
+    }
+    return {static_cast<mode_t>(status.st_mode & S_IFMT), QFile::symLinkTarget(path)};
+}
+
+bool MakePipe(const QString& path) {
+    return ::mkfifo(QFile::encodeName(path).constData(), 0666) == 0;
+}
+
+// A device node of the test's own, like /dev/null: needs root.
+bool MakeNullDevice(const QString& path) {
+    return ::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+}
+
+struct SpecialPathRow {
+    const char* name;
+    int number;
+    // Makes what the output path holds in folder and returns the path.
+    std::function<QString(const QDir& folder)> make;
+};
+
+enum class Kind { Text, Pdf };
+
+std::unique_ptr<PrintDestination> DestinationFor(Kind kind, const QString& path) {
+    if (kind == Kind::Text) {
+        return std::make_unique<TextFileDestination>(path);
+    }
+    return std::make_unique<PdfFileDestination>(path);
+}
+
+class SpecialOutputPaths : public testing::TestWithParam<std::tuple<SpecialPathRow, Kind>> {
+protected:
+    QTemporaryDir folder_;
+};
+
+// An output path that can take no ordinary file is refused with its number,
+// and whatever it holds is left as it was: nothing waits on a pipe, no device
+// or link is replaced by a file, no file is left beside it.
+TEST_P(SpecialOutputPaths, AreRefusedAndLeftAsTheyWere) {
+    const auto& [row, kind] = GetParam();
+    const QDir folder(folder_.path());
+    const QString path = row.make(folder);
+    if (path.isEmpty() && ::geteuid() != 0) {
+        GTEST_SKIP() << "making a device node needs root";
+    }
+    ASSERT_FALSE(path.isEmpty()) << "could not make the special file";
+    // A reader on the pipes, so that a write into one shows instead of waiting.
+    const int pipeReader = ::open(QFile::encodeName(folder.filePath(QStringLiteral("pipe"))),
+                                  O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const QStringList entriesBefore =
+        folder.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    const Held heldBefore = HeldAt(path);
+
+    try {
+        const std::unique_ptr<PrintDestination> destination = DestinationFor(kind, path);
+        const std::unique_ptr<PageDevice> device = destination->Open(PrinterSetup{});
+        ReportPrinter printer(*device);
+        printer.Print("a line of the printout");
+        printer.EndDoc();
+        ADD_FAILURE() << "no failure raised";
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.Number(), row.number) << failure.Description().toStdString();
+    }
+
+    EXPECT_EQ(HeldAt(path), heldBefore);
+    EXPECT_EQ(
+        folder.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+        entriesBefore);
+    if (pipeReader >= 0) {
+        char byte = 0;
+        EXPECT_LE(::read(pipeReader, &byte, 1), 0) << "the printout went into the pipe";
+        ::close(pipeReader);
+    }
+}
+
+// A folder in the place of the file and a missing folder are in the file
+// destinations' contract.
+const SpecialPathRow kSpecialPaths[] = {
+    {"FolderThatIsAFile", 76,
+     [](const QDir& folder) {
+         QFile plain(folder.filePath(QStringLiteral("plain")));
+         return plain.open(QIODevice::WriteOnly) ? folder.filePath(QStringLiteral("plain/out"))
+                                                 : QString();
+     }},
+    {"Pipe", 75,
+     [](const QDir& folder) {
+         return MakePipe(folder.filePath(QStringLiteral("pipe")))
+                    ? folder.filePath(QStringLiteral("pipe"))
+                    : QString();
+     }},
+    {"LinkToAPipe", 75,
+     [](const QDir& folder) {
+         return MakePipe(folder.filePath(QStringLiteral("pipe"))) &&
+                        QFile::link(QStringLiteral("pipe"), folder.filePath(QStringLiteral("out")))
+                    ? folder.filePath(QStringLiteral("out"))
+                    : QString();
+     }},
+    {"DeviceNode", 75,
+     [](const QDir& folder) {
+         return MakeNullDevice(folder.filePath(QStringLiteral("null")))
+                    ? folder.filePath(QStringLiteral("null"))
+                    : QString();
+     }},
+    {"LinkToADevice", 75,
+     [](const QDir& folder) {
+         return MakeNullDevice(folder.filePath(QStringLiteral("null"))) &&
+                        QFile::link(QStringLiteral("null"), folder.filePath(QStringLiteral("out")))
+                    ? folder.filePath(QStringLiteral("out"))
+                    : QString();
+     }},
+    {"LinkToNothing", 75,
+     [](const QDir& folder) {
+         return QFile::link(QStringLiteral("nothing"), folder.filePath(QStringLiteral("out")))
+                    ? folder.filePath(QStringLiteral("out"))
+                    : QString();
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(TextAndPdf, SpecialOutputPaths,
+                         testing::Combine(testing::ValuesIn(kSpecialPaths),
+                                          testing::Values(Kind::Text, Kind::Pdf)),
+                         [](const testing::TestParamInfo<std::tuple<SpecialPathRow, Kind>>& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) == Kind::Text ? "Text" : "Pdf");
+                         });
+
+class LinkedOutput : public testing::TestWithParam<Kind> {};
+
+// A link to an ordinary file stays a link; the file it leads to is replaced.
+TEST_P(LinkedOutput, ReplacesTheFileTheLinkLeadsTo) {
+    QTemporaryDir folder;
+    const QString target = folder.filePath(QStringLiteral("kept/printout"));
+    const QString link = folder.filePath(QStringLiteral("printout"));
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("kept")));
+    QFile earlier(target);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("an earlier printout that is longer than the new one will be in text");
+    earlier.close();
+    ASSERT_TRUE(QFile::link(QStringLiteral("kept/printout"), link));
+
+    const std::unique_ptr<PrintDestination> destination = DestinationFor(GetParam(), link);
+    {
+        const std::unique_ptr<PageDevice> device = destination->Open(PrinterSetup{});
+        ReportPrinter printer(*device);
+        printer.Print("new");
+        printer.EndDoc();
+    }
+    EXPECT_EQ(QFile::symLinkTarget(link), target);
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    const QByteArray now = earlier.readAll();
+    EXPECT_TRUE(GetParam() == Kind::Text ? now == "new\n\f\n" : now.startsWith("%PDF-"))
+        << now.left(40).toStdString();
+    EXPECT_EQ(QDir(folder.filePath(QStringLiteral("kept"))).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("printout")});
+}
+
+INSTANTIATE_TEST_SUITE_P(TextAndPdf, LinkedOutput, testing::Values(Kind::Text, Kind::Pdf),
+                         [](const testing::TestParamInfo<Kind>& info) {
+                             return info.param == Kind::Text ? "Text" : "Pdf";
+                         });
+
+}  // namespace
