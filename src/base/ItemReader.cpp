@@ -16,22 +16,17 @@ bool IsLineEnd(int c) {
     return c == '\r' || c == '\n';
 }
 
-// A number field's text must be a decimal number as a whole; anything else
-// reads as 0. A value beyond the range of a double is an overflow.
-double FiniteFieldValue(double value) {
-    if (!std::isfinite(value)) {
-        RaiseOverflow();
-    }
-    return value;
-}
-
 }  // namespace
 
-ItemReader::ItemReader(QIODevice& device, const QString& path) : device_(device), path_(path) {}
+ItemReader::ItemReader(QIODevice& device, const QString& path, const ItemRules& rules)
+    : device_(device), path_(path), rules_(rules) {}
 
 int ItemReader::Refill() {
+    CountLines();
+    countedTo_ = 0;
+    const qint64 room = std::min<qint64>(sizeof buffer_, rules_.byteLimit - bytesRead_);
     errno = 0;
-    bufferSize_ = device_.read(buffer_, sizeof buffer_);
+    bufferSize_ = room > 0 ? device_.read(buffer_, room) : 0;
     bufferAt_ = 0;
     if (bufferSize_ < 0) {
         const int error = LastErrorCode();
@@ -41,7 +36,14 @@ int ItemReader::Refill() {
     if (bufferSize_ == 0) {
         return kEnd;
     }
+    bytesRead_ += bufferSize_;
     return static_cast<unsigned char>(buffer_[bufferAt_]);
+}
+
+qint64 ItemReader::CountLines() {
+    lineFeeds_ += std::count(buffer_ + countedTo_, buffer_ + bufferAt_, '\n');
+    countedTo_ = bufferAt_;
+    return lineFeeds_ + 1;
 }
 
 void ItemReader::SkipBlanks() {
@@ -101,15 +103,44 @@ double ItemReader::ReadNumber() {
     if (Peek() == kEnd) {
         RaisePastEnd();
     }
+    itemLine_ = CountLines();
     char text[kMaxItemLength];
     const std::size_t size = TakeUntil(
         [](int c) { return c == ' ' || c == '\t' || c == ',' || IsLineEnd(c); }, text, sizeof text);
     SkipToSeparator();
-    return FiniteFieldValue(Latin1ToReal(std::string_view(text, size)));
+    const std::string_view field(text, size);
+    if (rules_.textInNumberField == TextInNumberField::IsTypeMismatch && !IsNumericLatin1(field)) {
+        throw Failure(FailureNumber::TypeMismatch,
+                      QStringLiteral("Type mismatch: line %1 of %2 holds text where a number "
+                                     "belongs")
+                          .arg(itemLine_)
+                          .arg(path_));
+    }
+    return FiniteFieldValue(Latin1ToReal(field));
 }
 
 std::int16_t ItemReader::ReadInteger16() {
-    return ToInteger16(ReadNumber());
+    const double value = ReadNumber();
+    try {
+        return ToInteger16(value);
+    } catch (const Failure&) {
+        RaiseFieldOverflow();
+    }
+}
+
+double ItemReader::FiniteFieldValue(double value) const {
+    if (!std::isfinite(value)) {
+        RaiseFieldOverflow();
+    }
+    return value;
+}
+
+void ItemReader::RaiseFieldOverflow() const {
+    throw Failure(FailureNumber::Overflow,
+                  QStringLiteral("Overflow: line %1 of %2 holds a number beyond what its field "
+                                 "can hold")
+                      .arg(itemLine_)
+                      .arg(path_));
 }
 
 QString ItemReader::ReadTextField(bool* quoted) {
@@ -117,14 +148,19 @@ QString ItemReader::ReadTextField(bool* quoted) {
     if (Peek() == kEnd) {
         RaisePastEnd();
     }
+    itemLine_ = CountLines();
     QByteArray text;
     *quoted = Peek() == '"';
     if (*quoted) {
         Take();
-        for (int c = Take(); c != kEnd && c != '"'; c = Take()) {
+        int c = Take();
+        for (; c != kEnd && c != '"'; c = Take()) {
             if (text.size() < kMaxItemLength) {
                 text.append(static_cast<char>(c));
             }
+        }
+        if (c == kEnd) {
+            RaisePastEnd();
         }
         // The rest of the line up to a comma belongs to the field.
         for (int c = Peek(); c != kEnd && c != ',' && !IsLineEnd(c); c = Peek()) {

@@ -341,6 +341,11 @@ double TextToReal(const QString& text) {
     return NumberValue(latin);
 }
 
+bool IsNumericLatin1(std::string_view text) {
+    const std::string_view trimmed = TrimmedLatin1(text);
+    return IsNumber(trimmed.data(), trimmed.size());
+}
+
 double Latin1ToReal(std::string_view text) {
     if (const std::optional<double> value = ShortDecimalValue(text)) {
         return *value;

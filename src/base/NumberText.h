@@ -37,7 +37,8 @@ bool IsNumericText(const QString& text);
 // The value of a numeric text; 0 for a text that is not numeric.
 double TextToReal(const QString& text);
 
-// TextToReal of Latin-1 bytes, without building a QString.
+// IsNumericText and TextToReal of Latin-1 bytes, without building a QString.
+bool IsNumericLatin1(std::string_view text);
 double Latin1ToReal(std::string_view text);
 
 // ToInteger16(TextToReal(text)).

@@ -33,5 +33,14 @@ QString ResultsFile(const SessionState& session) {
 }
 
 bool IsIndustryLetter(const QString& text) {
-    return text.size() == 1 && text[0] >= QLatin1Char('A') && text[0] <= QLatin1Char('Z');
+    return text.size() == 1 && text[0] >= QLatin1Char('A') && text[0] <= QLatin1Char('Z') &&
+           text[0] != QLatin1Char('O');
+}
+
+bool IsOfferedPeriod(std::int16_t period) {
+    return period >= 1 && period <= kLastPeriod;
+}
+
+bool IsOfferedCompany(std::int16_t company) {
+    return company >= 1 && company <= kLastCompany;
 }

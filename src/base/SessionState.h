@@ -34,5 +34,13 @@ QString DecisionFile(const SessionState& session, std::int16_t company);
 // FileLocation + "Data" + CompanyNo + "." + Industry + Period.
 QString ResultsFile(const SessionState& session);
 
-// True for a single letter A to Z, the only industry that may go into a file name.
+// True for a letter that the configuration screen offers: A to Z without O.
+// Nothing else may go into the session, whose letter names the team's files.
 bool IsIndustryLetter(const QString& text);
+
+// The periods and companies that the configuration screen offers, 1 to 12. A
+// file that names another is refused before it reaches the session.
+inline constexpr std::int16_t kLastPeriod = 12;
+inline constexpr std::int16_t kLastCompany = 12;
+bool IsOfferedPeriod(std::int16_t period);
+bool IsOfferedCompany(std::int16_t company);

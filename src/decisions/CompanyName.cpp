@@ -28,6 +28,10 @@ QString CompanyNameRefusal(const QString& text) {
     return QString();
 }
 
+bool IsCompanyName(const QString& text) {
+    return text.size() <= kCompanyNameLength && IsCompanyNameText(text);
+}
+
 QString CompanyNameToStore(const QString& typed, std::int16_t company) {
     if (typed.trimmed().isEmpty()) {
         return QStringLiteral("Company ") + QString::number(company);

@@ -15,5 +15,10 @@ bool IsCompanyNameText(const QString& text);
 // IsCompanyNameText accepts it.
 QString CompanyNameRefusal(const QString& text);
 
+// True for a name that the name box could have taken: at most
+// kCompanyNameLength characters that IsCompanyNameText accepts. A name read
+// from a file must be one.
+bool IsCompanyName(const QString& text);
+
 // The name as typed, or "Company " and the number when it is empty or blanks.
 QString CompanyNameToStore(const QString& typed, std::int16_t company);

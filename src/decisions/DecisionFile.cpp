@@ -8,11 +8,17 @@
 #include "base/OutputFile.h"
 #include "base/TeamFiles.h"
 #include "base/Windows1252.h"
+#include "decisions/CompanyName.h"
 
 namespace {
 
 constexpr int kPrintZoneWidth = 14;
+constexpr int kDecisionFileLines = 77;
 const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
+
+// A decision file is about 1 KB; reading stops well beyond that. Text where a
+// number belongs is a damaged file: read as 0, the next Save would write it.
+constexpr ItemRules kDecisionFileRules{64 * 1024, TextInNumberField::IsTypeMismatch};
 
 // Items separated by "," in a print statement: each starts at the next zone.
 QByteArray ZonedLine(const QStringList& items) {
@@ -30,6 +36,73 @@ QByteArray ZonedLine(const QStringList& items) {
 QByteArray NumberLine(double value) {
     return PrintedNumberText(value).toLatin1() + kLineEnd;
 }
+
+// The header is checked whole before it reaches the session: its letter and
+// numbers name the files that Save writes later, and the screens offer only
+// the values the configuration screen does. The cells of the record keep
+// whatever was read before a failure.
+class DecisionFileReader {
+public:
+    DecisionFileReader(GlobalVariables& globals, std::int16_t& company, QIODevice& device,
+                       const QString& path)
+        : globals_(globals),
+          company_(company),
+          reader_(device, path, kDecisionFileRules),
+          path_(QDir::toNativeSeparators(path)) {}
+
+    void Read() {
+        const QString industry = reader_.ReadText();
+        if (!IsIndustryLetter(industry)) {
+            throw Failure(FailureNumber::TypeMismatch,
+                          QStringLiteral("The decision file %1 is damaged: its industry is not a "
+                                         "letter from A to Z without O.")
+                              .arg(path_));
+        }
+        const std::int16_t period = reader_.ReadInteger16();
+        const std::int16_t company = reader_.ReadInteger16();
+        if (!IsOfferedPeriod(period) || !IsOfferedCompany(company)) {
+            throw Failure(FailureNumber::SubscriptOutOfRange,
+                          QStringLiteral("Subscript out of range: the decision file %1 is for "
+                                         "period %2 of company %3; both run from 1 to 12.")
+                              .arg(path_)
+                              .arg(period)
+                              .arg(company));
+        }
+        globals_.Session.Industry = industry;
+        globals_.Session.Period = period;
+        company_ = company;
+        ReadCells(company);
+    }
+
+private:
+    void ReadCells(std::int16_t n) {
+        DecisionRecord& record = globals_.Decisions;
+        for (int i = 1; i <= Corp::Count; ++i) {
+            record.CorpDecisions(i, n) = reader_.ReadNumber();
+        }
+        for (int s = 1; s <= Sbu::ScreenSlots; ++s) {
+            for (int i = 1; i <= Sbu::Count; ++i) {
+                record.SbuDecisions(i, s, n) = reader_.ReadNumber();
+            }
+        }
+        const QString name = reader_.ReadText();
+        if (!IsCompanyName(name)) {
+            throw Failure(FailureNumber::TypeMismatch,
+                          QStringLiteral("Type mismatch: line %1 of the decision file %2 is not a "
+                                         "company name of up to %3 characters without double "
+                                         "quotes or control characters")
+                              .arg(reader_.ItemLine())
+                              .arg(path_)
+                              .arg(kCompanyNameLength));
+        }
+        record.CompanyNames(n) = name;
+    }
+
+    GlobalVariables& globals_;
+    std::int16_t& company_;
+    ItemReader reader_;
+    const QString path_;
+};
 
 }  // namespace
 
@@ -62,29 +135,18 @@ void ReadDecisionFile(GlobalVariables& globals, std::int16_t& company) {
 
 void ReadDecisionItems(GlobalVariables& globals, std::int16_t& company, QIODevice& device,
                        const QString& path) {
-    ItemReader reader(device, path);
-    const QString industry = reader.ReadText();
-    // The letter names the files that Save writes later: nothing else may get there.
-    if (!IsIndustryLetter(industry)) {
-        throw Failure(FailureNumber::TypeMismatch,
-                      QStringLiteral("The decision file %1 is damaged: its industry is not a "
-                                     "letter from A to Z.")
-                          .arg(QDir::toNativeSeparators(path)));
-    }
-    globals.Session.Industry = industry;
-    globals.Session.Period = reader.ReadInteger16();
-    company = reader.ReadInteger16();
-    const std::int16_t n = company;
-    DecisionRecord& record = globals.Decisions;
-    for (int i = 1; i <= Corp::Count; ++i) {
-        record.CorpDecisions(i, n) = reader.ReadNumber();
-    }
-    for (int s = 1; s <= Sbu::ScreenSlots; ++s) {
-        for (int i = 1; i <= Sbu::Count; ++i) {
-            record.SbuDecisions(i, s, n) = reader.ReadNumber();
+    try {
+        DecisionFileReader(globals, company, device, path).Read();
+    } catch (const Failure& failure) {
+        if (failure.Number() != FailureNumber::InputPastEndOfFile) {
+            throw;
         }
+        throw Failure(FailureNumber::InputPastEndOfFile,
+                      QStringLiteral("Input past end of file: the decision file %1 ends before "
+                                     "its %2 lines are read")
+                          .arg(QDir::toNativeSeparators(path))
+                          .arg(kDecisionFileLines));
     }
-    record.CompanyNames(n) = reader.ReadText();
 }
 
 void SetPeriodOneDefaults(GlobalVariables& globals) {

@@ -18,6 +18,10 @@ constexpr int kIndexPeriods = 16;
 constexpr int kSbuTypes = 4;
 constexpr int kCompanySbuSlots = 4;
 
+// A results file is a few kilobytes (about 30 with long news lines); reading
+// stops at 1 MiB. A field that is not a number reads as 0.
+constexpr ItemRules kResultsFileRules{1024 * 1024, TextInNumberField::ReadsAsZero};
+
 // The fields in the order that the instructor's program writes them; steps
 // that read a cell again replace the earlier value.
 class ResultsFileReader {
@@ -28,12 +32,11 @@ public:
           decisions_(globals.Decisions),
           results_(globals.Results),
           company_(company),
-          reader_(device, path),
+          reader_(device, path, kResultsFileRules),
           path_(path) {}
 
     void Read() {
-        ReadIndustry();
-        ReadPeriod();
+        ReadIndustryAndPeriod();
         session_.CompanyCount = reader_.ReadInteger16();
         ReadTeamResults();
         for (int line = 1; line <= kNewsLines; ++line) {
@@ -48,29 +51,26 @@ public:
     }
 
 private:
-    // The letter names the decision file that Save writes later, so nothing
-    // but a single letter may get into the session.
-    void ReadIndustry() {
+    // The letter names the decision file that Save writes later and the period
+    // picks the row of the economic indices: both are checked before either
+    // reaches the session, which offers only A to Z without O and 1 to 12.
+    void ReadIndustryAndPeriod() {
         const QString industry = reader_.ReadText();
         if (!IsIndustryLetter(industry)) {
             throw Failure(FailureNumber::TypeMismatch,
                           QStringLiteral("The results file %1 is damaged: its industry is not a "
-                                         "letter from A to Z.")
+                                         "letter from A to Z without O.")
                               .arg(QDir::toNativeSeparators(path_)));
         }
-        session_.Industry = industry;
-    }
-
-    // The period picks the row of the economic indices that the report prints.
-    void ReadPeriod() {
         const std::int16_t period = reader_.ReadInteger16();
-        if (!decltype(ResultsRecord::EconomicIndices)::InBounds(period, Region::Domestic)) {
+        if (!IsOfferedPeriod(period)) {
             throw Failure(FailureNumber::SubscriptOutOfRange,
                           QStringLiteral("Subscript out of range: the results file %1 is for "
-                                         "period %2, which the record has no room for.")
+                                         "period %2; periods run from 1 to 12.")
                               .arg(QDir::toNativeSeparators(path_))
                               .arg(period));
         }
+        session_.Industry = industry;
         session_.Period = period;
     }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <limits>
 #include <string>
 
 #include "base/Failure.h"
@@ -11,9 +12,15 @@
 
 namespace {
 
+constexpr ItemRules kLenient{std::numeric_limits<qint64>::max(), TextInNumberField::ReadsAsZero};
+constexpr ItemRules kStrict{std::numeric_limits<qint64>::max(), TextInNumberField::IsTypeMismatch};
+
 class Items {
 public:
-    explicit Items(QByteArray bytes) : bytes_(std::move(bytes)), buffer_(&bytes_) {
+    explicit Items(QByteArray bytes, const ItemRules& rules = kLenient)
+        : bytes_(std::move(bytes)),
+          buffer_(&bytes_),
+          reader_(buffer_, QStringLiteral("items"), rules) {
         buffer_.open(QIODevice::ReadOnly);
     }
     ItemReader& Reader() { return reader_; }
@@ -21,16 +28,25 @@ public:
 private:
     QByteArray bytes_;
     QBuffer buffer_;
-    ItemReader reader_{buffer_, QStringLiteral("items")};
+    ItemReader reader_;
 };
 
-int FailureOf(const std::function<void()>& read) {
+struct FailureSeen {
+    int number = 0;
+    QString description;
+};
+
+FailureSeen FailureSeenIn(const std::function<void()>& read) {
     try {
         read();
     } catch (const Failure& failure) {
-        return failure.Number();
+        return {failure.Number(), failure.Description()};
     }
-    return 0;
+    return {};
+}
+
+int FailureOf(const std::function<void()>& read) {
+    return FailureSeenIn(read).number;
 }
 
 // Gives its bytes, then fails every read as a device does, with errorCode in
@@ -128,7 +144,7 @@ class ReadErrors : public testing::TestWithParam<ReadErrorRow> {};
 // failure, not the end of the file.
 TEST_P(ReadErrors, RaiseTheFailureOfTheDeviceError) {
     FailingDevice device(" 12 \r\n\"Decision File Follows\"\r\n", GetParam().errorCode);
-    ItemReader reader(device, QStringLiteral("/media/team/Data3.B2"));
+    ItemReader reader(device, QStringLiteral("/media/team/Data3.B2"), kLenient);
     EXPECT_EQ(reader.ReadNumber(), 12);
     EXPECT_EQ(reader.ReadText(), QStringLiteral("Decision File Follows"));
     try {
@@ -148,5 +164,86 @@ INSTANTIATE_TEST_SUITE_P(Errors, ReadErrors,
                          [](const testing::TestParamInfo<ReadErrorRow>& info) {
                              return std::string(info.param.name);
                          });
+
+struct MismatchRow {
+    const char* name;
+    QByteArray field;
+};
+
+class TextInANumberField : public testing::TestWithParam<MismatchRow> {};
+
+TEST_P(TextInANumberField, IsATypeMismatchNamingItsLineWhereTheRulesSaySo) {
+    const QByteArray bytes = " 1 \r\n\r\n 2 \r\n" + GetParam().field + "\r\n 4 \r\n";
+    Items strict(bytes, kStrict);
+    EXPECT_EQ(strict.Reader().ReadNumber(), 1);
+    EXPECT_EQ(strict.Reader().ReadNumber(), 2);
+    const FailureSeen seen = FailureSeenIn([&] { strict.Reader().ReadNumber(); });
+    EXPECT_EQ(seen.number, 13);
+    EXPECT_TRUE(seen.description.contains(QStringLiteral("line 4 of items")))
+        << seen.description.toStdString();
+
+    Items lenient(bytes);
+    lenient.Reader().ReadNumber();
+    lenient.Reader().ReadNumber();
+    EXPECT_EQ(lenient.Reader().ReadNumber(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, TextInANumberField,
+    testing::Values(MismatchRow{"Word", " seven "}, MismatchRow{"DigitThenLetter", " 7x "},
+                    MismatchRow{"QuotedDigit", "\"7\""}, MismatchRow{"EmptyBeforeAComma", " , 3"},
+                    MismatchRow{"TwoPoints", "1.2.3"}),
+    [](const testing::TestParamInfo<MismatchRow>& info) { return info.param.name; });
+
+TEST(ItemReader, QuotedTextThatReachesTheEndOfTheFileIsPastTheEnd) {
+    Items text("\"Alpha\r\n");
+    EXPECT_EQ(FailureOf([&] { text.Reader().ReadText(); }), 62);
+    Items value("\"Market Research");
+    EXPECT_EQ(FailureOf([&] { value.Reader().ReadValue(); }), 62);
+}
+
+// Serves one byte for ever, as a device or a special file does; a read beyond
+// limit + slack is refused, so a reader without a bound fails instead of
+// running on.
+class EndlessDevice : public QIODevice {
+public:
+    EndlessDevice(char byte, qint64 refusedFrom) : byte_(byte), refusedFrom_(refusedFrom) {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return true; }
+    qint64 Served() const { return served_; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        if (served_ >= refusedFrom_) {
+            return -1;
+        }
+        std::fill_n(data, maxSize, byte_);
+        served_ += maxSize;
+        return maxSize;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    char byte_;
+    qint64 refusedFrom_;
+    qint64 served_ = 0;
+};
+
+TEST(ItemReader, ReadingStopsAtTheByteLimitAsAtTheEndOfTheFile) {
+    constexpr qint64 kLimit = 64 * 1024;
+    for (const char byte : {'\0', '7', ' ', '"'}) {
+        EndlessDevice device(byte, 4 * kLimit);
+        ItemReader reader(device, QStringLiteral("endless"),
+                          {kLimit, TextInNumberField::ReadsAsZero});
+        const int failure = FailureOf([&] {
+            for (int item = 0; item < 3; ++item) {
+                reader.ReadText();
+            }
+        });
+        EXPECT_EQ(failure, 62) << "byte " << int(byte);
+        EXPECT_LE(device.Served(), kLimit) << "byte " << int(byte);
+    }
+}
 
 }  // namespace

@@ -165,6 +165,7 @@ struct DamagedFileRow {
     const char* name;
     QByteArray bytes;
     int failureNumber;
+    const char* named;  // what the description must name besides the file
 };
 
 class DamagedDecisionFiles : public testing::TestWithParam<DamagedFileRow> {};
@@ -180,51 +181,106 @@ QByteArray ValidFileUpTo(int lines) {
     return bytes;
 }
 
-TEST_P(DamagedDecisionFiles, RaiseTheirFailureAndKeepWhatWasRead) {
+// The valid file with line replaced (line 77 is the name).
+QByteArray ValidFileWithLine(int line, const QByteArray& content) {
+    QList<QByteArray> lines = ValidFileUpTo(77).split('\n');
+    lines[line - 1] = content + '\r';
+    return lines.join('\n');
+}
+
+// Whatever fails, the session holds only what the configuration screen offers,
+// and a failing header leaves it as it was.
+TEST_P(DamagedDecisionFiles, RaiseTheirFailureAndKeepTheSessionSound) {
     const DamagedFileRow& row = GetParam();
     auto globals = std::make_unique<GlobalVariables>();
     globals->Session.Industry = QStringLiteral("A");
+    globals->Session.Period = 1;
+    globals->Session.CompanyNo = 1;
     QByteArray bytes = row.bytes;
     QBuffer buffer(&bytes);
     ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
-    std::int16_t company = 1;
     try {
-        ReadDecisionItems(*globals, company, buffer, QStringLiteral("Team1.A1"));
+        ReadDecisionItems(*globals, globals->Session.CompanyNo, buffer,
+                          QStringLiteral("/teams/Team1.A1"));
         ADD_FAILURE() << "no failure";
     } catch (const Failure& failure) {
         EXPECT_EQ(failure.Number(), row.failureNumber);
-        EXPECT_FALSE(failure.Description().isEmpty());
+        EXPECT_TRUE(failure.Description().contains(QStringLiteral("/teams/Team1.A1")))
+            << failure.Description().toStdString();
+        EXPECT_TRUE(failure.Description().contains(QLatin1String(row.named)))
+            << failure.Description().toStdString();
+    }
+    const SessionState& session = globals->Session;
+    EXPECT_TRUE(IsIndustryLetter(session.Industry)) << session.Industry.toStdString();
+    EXPECT_TRUE(IsOfferedPeriod(session.Period)) << session.Period;
+    EXPECT_TRUE(IsOfferedCompany(session.CompanyNo)) << session.CompanyNo;
+    if (!row.bytes.startsWith(ValidFileUpTo(2))) {
+        EXPECT_EQ(session.Industry, QStringLiteral("A"));
+        EXPECT_EQ(session.Period, 1);
+        EXPECT_EQ(session.CompanyNo, 1);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedDecisionFiles,
-    testing::Values(DamagedFileRow{"Empty", QByteArray(), 62},
-                    DamagedFileRow{"EndsAfterTheCorporateDecisions", ValidFileUpTo(16), 62},
-                    DamagedFileRow{"EndsBeforeTheName", ValidFileUpTo(76), 62},
-                    DamagedFileRow{"CompanyTwenty", "A\r\n 1  20 \r\n 5 \r\n", 9},
-                    DamagedFileRow{"CompanyMinusOne", "A\r\n 1  -1 \r\n 5 \r\n", 9},
-                    DamagedFileRow{"PeriodBeyondSixteenBits", "A\r\n 99999  1 \r\n", 6},
-                    DamagedFileRow{"IndustryWithAPath", "../../etc/x\r\n 1  1 \r\n", 13},
-                    DamagedFileRow{"IndustryOfTwoLetters", "AB\r\n 1  1 \r\n", 13},
-                    DamagedFileRow{"LowerCaseIndustry", "a\r\n 1  1 \r\n", 13},
-                    DamagedFileRow{"NumberOverflow", "A\r\n 1  1 \r\n 1e999 \r\n", 6}),
+    testing::Values(
+        DamagedFileRow{"Empty", QByteArray(), 62, "decision file"},
+        DamagedFileRow{"EndsAfterTheCorporateDecisions", ValidFileUpTo(16), 62, "decision file"},
+        DamagedFileRow{"EndsBeforeTheName", ValidFileUpTo(76), 62, "decision file"},
+        DamagedFileRow{"NameWithoutItsClosingQuote", ValidFileWithLine(77, "\"Alpha"), 62,
+                       "decision file"},
+        DamagedFileRow{"CompanyFourteen", "A\r\n 1  14 \r\n 5 \r\n", 9, "company 14"},
+        DamagedFileRow{"CompanyTwenty", "A\r\n 1  20 \r\n 5 \r\n", 9, "company 20"},
+        DamagedFileRow{"CompanyMinusOne", "A\r\n 1  -1 \r\n 5 \r\n", 9, "company -1"},
+        DamagedFileRow{"CompanyZero", "A\r\n 1  0 \r\n 5 \r\n", 9, "company 0"},
+        DamagedFileRow{"PeriodThirteen", "A\r\n 13  1 \r\n 5 \r\n", 9, "period 13"},
+        DamagedFileRow{"PeriodZero", "A\r\n 0  1 \r\n 5 \r\n", 9, "period 0"},
+        DamagedFileRow{"PeriodBeyondSixteenBits", "A\r\n 99999  1 \r\n", 6, ""},
+        DamagedFileRow{"PeriodInWords", "A\r\n seven  1 \r\n", 13, "line 2"},
+        DamagedFileRow{"IndustryWithAPath", "../../etc/x\r\n 1  1 \r\n", 13, "industry"},
+        DamagedFileRow{"IndustryOfTwoLetters", "AB\r\n 1  1 \r\n", 13, "industry"},
+        DamagedFileRow{"LowerCaseIndustry", "a\r\n 1  1 \r\n", 13, "industry"},
+        DamagedFileRow{"IndustryO", "O\r\n 1  1 \r\n", 13, "industry"},
+        DamagedFileRow{"NumberOverflow", "A\r\n 1  1 \r\n 1e999 \r\n", 6, ""},
+        DamagedFileRow{"DecisionInWords", ValidFileWithLine(5, " seven "), 13, "line 5"},
+        DamagedFileRow{"DecisionWithALetterAfter", ValidFileWithLine(20, " 7x "), 13, "line 20"},
+        DamagedFileRow{"DecisionInQuotes", ValidFileWithLine(76, "\"7\""), 13, "line 76"},
+        DamagedFileRow{"NameOfFortyCharacters",
+                       ValidFileWithLine(77, '"' + QByteArray(40, 'n') + '"'), 13, "line 77"},
+        DamagedFileRow{"NameWithAFormFeed", ValidFileWithLine(77, "\"Al\fpha\""), 13, "line 77"},
+        DamagedFileRow{"NameOverTwoLines", ValidFileWithLine(77, "\"Alpha\r\nBeta\""), 13,
+                       "line 77"},
+        DamagedFileRow{"NameWithAQuoteInside", ValidFileWithLine(77, "Al\"pha"), 13, "line 77"}),
     [](const testing::TestParamInfo<DamagedFileRow>& info) { return info.param.name; });
 
-TEST(DamagedDecisionFile, TextWhereANumberBelongsReadsAsZero) {
+TEST(DamagedDecisionFile, CellsReadBeforeAFailureStayInTheRecord) {
     auto globals = std::make_unique<GlobalVariables>();
-    QByteArray bytes = ValidFileUpTo(77);
-    bytes.replace(" 7 \r\n 7 \r\n", " seven \r\n 7 \r\n");
+    QByteArray bytes = ValidFileWithLine(5, " seven ");
+    QBuffer buffer(&bytes);
+    ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+    std::int16_t company = 1;
+    EXPECT_THROW(ReadDecisionItems(*globals, company, buffer, QStringLiteral("Team3.B2")), Failure);
+    EXPECT_EQ(company, 3);
+    EXPECT_EQ(globals->Session.Industry, QStringLiteral("B"));
+    EXPECT_EQ(globals->Session.Period, 2);
+    EXPECT_EQ(globals->Decisions.CorpDecisions(2, 3), 7);
+    EXPECT_EQ(globals->Decisions.CorpDecisions(3, 3), 0);
+}
+
+TEST(DecisionFileName, OfThirtyNineCharactersReadsBack) {
+    auto globals = std::make_unique<GlobalVariables>();
+    const QString name = QStringLiteral("Smith, Jones \u00e9 ") + QString(24, QLatin1Char('n'));
+    ASSERT_EQ(name.size(), 39);
+    globals->Session.Industry = QStringLiteral("B");
+    globals->Session.Period = 2;
+    globals->Decisions.CompanyNames(3) = name;
+    QByteArray bytes = DecisionFileBytes(*globals, 3);
+    globals->Decisions.CompanyNames(3).clear();
     QBuffer buffer(&bytes);
     ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
     std::int16_t company = 1;
     ReadDecisionItems(*globals, company, buffer, QStringLiteral("Team3.B2"));
-    EXPECT_EQ(company, 3);
-    EXPECT_EQ(globals->Session.Industry, QStringLiteral("B"));
-    EXPECT_EQ(globals->Session.Period, 2);
-    EXPECT_EQ(globals->Decisions.CorpDecisions(1, 3), 0);
-    EXPECT_EQ(globals->Decisions.CorpDecisions(2, 3), 7);
-    EXPECT_EQ(globals->Decisions.CompanyNames(3), QStringLiteral("Name"));
+    EXPECT_EQ(globals->Decisions.CompanyNames(3), name);
 }
 
 TEST_F(DecisionFileTest, MissingFileAndFolderHaveTheirNumbers) {

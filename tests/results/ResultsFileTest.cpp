@@ -407,6 +407,14 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const QTemporaryDir& folder) {
                        return WriteData(folder, FileWith(2, 0, QStringLiteral("-1  2 ")));
                    }},
+        FailureRow{"PeriodThirteen", 9,
+                   [](const QTemporaryDir& folder) {
+                       return WriteData(folder, FileWith(2, 0, QStringLiteral(" 13  2 ")));
+                   }},
+        FailureRow{"PeriodZero", 9,
+                   [](const QTemporaryDir& folder) {
+                       return WriteData(folder, FileWith(2, 0, QStringLiteral(" 0  2 ")));
+                   }},
         FailureRow{"CompanyCountAboveThirteen", 9,
                    [](const QTemporaryDir& folder) {
                        return WriteData(folder, ResultsFileWriter(*FileValues(14), kTeam).Bytes());
@@ -422,6 +430,16 @@ INSTANTIATE_TEST_SUITE_P(
         FailureRow{"IndustryWithAFolder", 13,
                    [](const QTemporaryDir& folder) {
                        return WriteData(folder, FileWith(1, 0, QStringLiteral("../B")));
+                   }},
+        FailureRow{"IndustryO", 13,
+                   [](const QTemporaryDir& folder) {
+                       return WriteData(folder, FileWith(1, 0, QStringLiteral("O")));
+                   }},
+        FailureRow{"NewsLineWithoutItsClosingQuote", 62,
+                   [](const QTemporaryDir& folder) {
+                       ResultsFileWriter writer(*FileValues(2), kTeam);
+                       return WriteData(folder,
+                                        writer.BytesThroughStep(3) + "\"News that never ends\r\n");
                    }},
         FailureRow{"EmptyIndustry", 13,
                    [](const QTemporaryDir& folder) {
@@ -457,12 +475,14 @@ TEST_F(ResultsFileTest, FileIsClosedWhateverHappens) {
     }
 }
 
-TEST_F(ResultsFileTest, PeriodOutsideTheRecordLeavesTheSessionsPeriod) {
+TEST_F(ResultsFileTest, PeriodOutsideTheConfigurationLeavesTheSessionAsItWas) {
+    read_->Session.Industry = QStringLiteral("C");
     read_->Session.Period = 2;
-    ASSERT_EQ(ReadBytes(FileWith(2, 0, QStringLiteral(" 40  2 "))),
+    ASSERT_EQ(ReadBytes(FileWith(2, 0, QStringLiteral(" 14  2 "))),
               FailureNumber::SubscriptOutOfRange);
+    EXPECT_EQ(read_->Session.Industry, QStringLiteral("C"));
     EXPECT_EQ(read_->Session.Period, 2);
-    EXPECT_TRUE(lastDescription_.contains(QStringLiteral("period 40")));
+    EXPECT_TRUE(lastDescription_.contains(QStringLiteral("period 14")));
 }
 
 TEST_F(ResultsFileTest, MalformedIndustryLeavesTheSessionAsItWas) {
@@ -541,10 +561,11 @@ TEST_F(ResultsFileTest, StopsReadingAfterTheIncidentLetters) {
     EXPECT_LT(device.Served(), file.size() + 64 * 1024);
 }
 
+// A news line of half a megabyte: read, but not kept whole.
 TEST_F(ResultsFileTest, VeryLongLineIsReadWithoutKeepingIt) {
     const auto values = FileValues(2);
     const ResultsFileWriter writer(*values, kTeam);
-    constexpr qint64 kLineLength = 8LL * 1024 * 1024;
+    constexpr qint64 kLineLength = 512LL * 1024;
     const QByteArray before = writer.BytesThroughStep(3) + "\"";
     QByteArray after = "\"\r\n";
     for (int line = 1; line < 4; ++line) {
@@ -561,6 +582,23 @@ TEST_F(ResultsFileTest, VeryLongLineIsReadWithoutKeepingIt) {
     EXPECT_TRUE(read_->Results.NewsLines(1).startsWith(QStringLiteral("wwww")));
     EXPECT_EQ(read_->Results.NewsLines(2), values->Results.NewsLines(2));
     EXPECT_EQ(read_->Session.IncidentLetters, values->Session.IncidentLetters);
+}
+
+// Reading ends at 1 MiB as if the file ended there: a file that is endless or
+// huge (a device, a sparse file) gives 62 with what was read, at once.
+TEST_F(ResultsFileTest, ReadingStopsAtOneMebibyte) {
+    const auto values = FileValues(2);
+    const ResultsFileWriter writer(*values, kTeam);
+    GeneratedDevice device(writer.BytesThroughStep(3) + "\"", 16LL * 1024 * 1024, 'w',
+                           QByteArray());
+    try {
+        ReadResultsItems(*read_, kTeam, device, QStringLiteral("generated"));
+        ADD_FAILURE() << "no failure";
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.Number(), FailureNumber::InputPastEndOfFile);
+    }
+    EXPECT_LE(device.Served(), 1024 * 1024);
+    EXPECT_EQ(read_->Results.SbuResults(50, 5, kTeam), values->Results.SbuResults(50, 5, kTeam));
 }
 
 }  // namespace
