@@ -23,8 +23,12 @@ MessageBox VersionNotice(const QString& secondLine) {
 
 }  // namespace
 
-MessageBox ErrorMessageFor(std::int16_t number, const QString& description) {
+MessageBox ErrorMessageFor(std::int16_t number, const QString& description, FailureSource source) {
     const QString error = QStringLiteral("Error");
+    const bool versionNotice = number == 52 || number == 62;
+    if (versionNotice && source == FailureSource::DecisionFile) {
+        return ErrorBox(error, {ErrorNumberLine(number), description});
+    }
     switch (number) {
         case 27:
         case 57:

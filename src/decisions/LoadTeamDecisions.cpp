@@ -18,7 +18,7 @@ bool LoadTeamDecisions(GlobalVariables& globals, Dialogs& dialogs, Navigator& na
     try {
         ReadDecisionFile(globals, globals.Session.CompanyNo);
     } catch (const Failure& failure) {
-        ReportFailure(dialogs, navigator, failure);
+        ReportFailure(dialogs, navigator, failure, FailureSource::DecisionFile);
         return false;
     }
     return true;

@@ -24,6 +24,7 @@ struct ErrorRow {
     MessageIcon icon;
     QStringList lines;
     QStringList afterwards;
+    FailureSource source = FailureSource::ResultsOrPrinter;
 };
 
 QString NumberLine(int number) {
@@ -99,6 +100,19 @@ std::vector<ErrorRow> Rows() {
                     {kVersionLine, QStringLiteral("They may contact the authors or the publisher "
                                                   "for the latest version.")},
                     {}});
+    // The decision file's own failures name it, where the notices speak of the
+    // instructor's program.
+    for (int number : {52, 62}) {
+        rows.push_back(
+            {number == 52 ? "BadFileName52OfTheDecisionFile" : "InputPastEnd62OfTheDecisionFile",
+             number,
+             kDescription,
+             "Error",
+             MessageIcon::Error,
+             {NumberLine(number), kDescription},
+             {},
+             FailureSource::DecisionFile});
+    }
     rows.push_back({"DiskNotReady71",
                     71,
                     kDescription,
@@ -148,7 +162,8 @@ TEST_P(ReportErrorHandlerRow, ShowsTheBoxOfItsNumberAndSwitchesScreensFor53) {
     dialogs.AnswerMessage(MessageAnswer::Ok);
     RecordingNavigator navigator;
 
-    ReportErrorHandler(dialogs, navigator, static_cast<std::int16_t>(row.number), row.description);
+    ReportErrorHandler(dialogs, navigator, static_cast<std::int16_t>(row.number), row.description,
+                       row.source);
 
     const MessageBox expected{row.lines.join(QStringLiteral("\r\n")),
                               QString::fromLatin1(row.title), row.icon, MessageButtons::Ok};

@@ -127,6 +127,27 @@ INSTANTIATE_TEST_SUITE_P(Buttons, DamagedDecisionFile,
                              return std::string(info.param);
                          });
 
+// A decision file that ends early names itself, not the instructor's version.
+TEST_P(DamagedDecisionFile, ThatEndsEarlyShowsItsOwnDescription) {
+    UseStandInDecisionScreen();
+    StartToMenuAsCompany3();
+    QFile file(Team3File());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("B\r\n 2             3 \r\n 1500 \r\n");
+    file.close();
+    dialogs_.AnswerMessage(MessageAnswer::Ok);
+    Click(ScreenId::Main, QString::fromLatin1(GetParam()));
+
+    const MessageBox expected{QStringLiteral("Error Number: 62\r\nInput past end of file: the "
+                                             "decision file ") +
+                                  Team3File() +
+                                  QStringLiteral(" ends before its 77 lines are read"),
+                              QStringLiteral("Error"), MessageIcon::Error, MessageButtons::Ok};
+    EXPECT_EQ(dialogs_.Messages(), std::vector<MessageBox>{expected});
+    EXPECT_TRUE(screens_.IsVisible(ScreenId::Main));
+    EXPECT_EQ(destination_.OpenCount(), 0);
+}
+
 class StoredDecisions : public MainMenu {
 protected:
     void SetUp() override {
