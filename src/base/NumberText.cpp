@@ -75,13 +75,6 @@ char* WriteDigits(char* out, double value) {
     return end;
 }
 
-std::string_view NonFiniteText(double value) {
-    if (std::isnan(value)) {
-        return "NaN";
-    }
-    return value < 0 ? "-Inf" : "Inf";
-}
-
 // The power of ten of the leading digit of an unsigned numeric text, enough to
 // tell an overflow from an underflow when the text cannot be held in a double.
 long long DecimalOrder(const std::string& text) {
@@ -115,10 +108,16 @@ long long DecimalOrder(const std::string& text) {
 
 }  // namespace
 
-std::string_view PlainNumberChars(double value, NumberChars& buffer) {
+double FiniteValue(double value) {
     if (!std::isfinite(value)) {
-        return NonFiniteText(value);
+        throw Failure(FailureNumber::Overflow,
+                      QStringLiteral("Overflow: a figure is beyond what a number can hold"));
     }
+    return value;
+}
+
+std::string_view PlainNumberChars(double value, NumberChars& buffer) {
+    FiniteValue(value);
     if (value == 0) {
         return "0";
     }
@@ -130,21 +129,16 @@ namespace {
 
 // SignedNumberText, followed by a blank when trailingBlank.
 std::string_view SignedChars(double value, bool trailingBlank, NumberChars& buffer) {
+    FiniteValue(value);
     char* const start = buffer.data();
     char* end = start + 1;
-    if (!std::isfinite(value)) {
-        const std::string_view text = NonFiniteText(value);
-        start[0] = ' ';
-        end = std::copy(text.begin(), text.end(), text.front() == '-' ? start : end);
+    start[0] = value < 0 ? '-' : ' ';
+    if (value == 0) {
+        *end++ = '0';
     } else {
-        start[0] = value < 0 ? '-' : ' ';
-        if (value == 0) {
-            *end++ = '0';
-        } else {
-            end = WriteDigits(end, std::fabs(value));
-            if (start[1] == '0' && start[2] == '.') {
-                end = std::copy(start + 2, end, start + 1);
-            }
+        end = WriteDigits(end, std::fabs(value));
+        if (start[1] == '0' && start[2] == '.') {
+            end = std::copy(start + 2, end, start + 1);
         }
     }
     if (trailingBlank) {

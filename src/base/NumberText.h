@@ -7,6 +7,12 @@
 #include <string_view>
 
 // The text forms of numbers shared by the screens, the files and the printouts.
+// A value beyond what a double holds (an infinity or not a number, the result
+// of a computation that overflowed) has no text: each form raises failure 6
+// (Overflow) for it, so no screen, file or printout shows "Inf" or "NaN".
+
+// value, or failure 6 (Overflow) when it is infinite or not a number.
+double FiniteValue(double value);
 
 // Shortest decimal form with at most 15 significant digits: 14, 0.5, -2.25.
 QString PlainNumberText(double value);

@@ -159,9 +159,7 @@ QString FormatNumber(double value, Picture picture) {
         NumberChars buffer;
         return FillCharacterPicture(CharsOf(PlainNumberChars(value, buffer)), picture);
     }
-    if (!std::isfinite(value)) {
-        return PlainNumberText(value);
-    }
+    FiniteValue(value);
     if (picture.Is("0.0")) {
         return RoundedDecimalText(value, 1);
     }
@@ -189,12 +187,12 @@ QString FormatPicture(double value) {
 }
 
 QString CurrencyText(double value) {
-    return QLocale().toCurrencyString(value, QString(), 0);
+    return QLocale().toCurrencyString(FiniteValue(value), QString(), 0);
 }
 
 QString PercentText(double value, int decimals) {
     const QLocale locale;
-    return locale.toString(value * 100, 'f', decimals) + locale.percent();
+    return locale.toString(FiniteValue(value * 100), 'f', decimals) + locale.percent();
 }
 
 double RoundHalfEven(double value, int places) {

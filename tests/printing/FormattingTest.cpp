@@ -2,7 +2,14 @@
 
 #include <QString>
 
+#include <functional>
+#include <limits>
+
+#include "base/Failure.h"
+#include "base/NumberText.h"
 #include "printing/Formatting.h"
+#include "printing/ReportPrinter.h"
+#include "support/PrintedLines.h"
 
 namespace {
 
@@ -97,6 +104,38 @@ TEST(FloorWhole, LargestWholeNotAbove) {
     for (const auto& [value, expected] : rows) {
         EXPECT_EQ(FloorWhole(value), expected) << value;
     }
+}
+
+// A figure that a computation pushed beyond a double has no text, in any form:
+// failure 6 (overflow), so that no printout shows "Inf" or "NaN".
+TEST(NonFiniteFigures, HaveNoTextButOverflow) {
+    const std::function<void(double)> forms[] = {
+        [](double x) { PlainNumberText(x); },
+        [](double x) { SignedNumberText(x); },
+        [](double x) { PrintedNumberText(x); },
+        [](double x) { FormatPicture(x); },
+        [](double x) { FormatPicture(x, "@@@@@@@@@%"); },
+        [](double x) { FormatPicture(x, "###,###,###"); },
+        [](double x) { FormatPicture(x, "0.0"); },
+        [](double x) { CurrencyText(x); },
+        [](double x) { PercentText(x, 2); },
+        [](double x) { PrintedLines([x](ReportPrinter& p) { p.Print(x); }); },
+        [](double x) { PrintedLines([x](ReportPrinter& p) { p.Print(Value(x)); }); },
+    };
+    const double values[] = {std::numeric_limits<double>::infinity(),
+                             -std::numeric_limits<double>::infinity(),
+                             std::numeric_limits<double>::quiet_NaN()};
+    for (std::size_t form = 0; form < std::size(forms); ++form) {
+        for (const double value : values) {
+            try {
+                forms[form](value);
+                ADD_FAILURE() << "form " << form << " gave a text for " << value;
+            } catch (const Failure& failure) {
+                EXPECT_EQ(failure.Number(), 6) << "form " << form;
+            }
+        }
+    }
+    EXPECT_THROW(PercentText(1e307, 2), Failure) << "a percent beyond a double";
 }
 
 }  // namespace
