@@ -2,6 +2,8 @@
 
 #include "base/NumberText.h"
 
+#include <type_traits>
+
 ReportPrinter::ReportPrinter(PageDevice& device) : device_(device) {}
 
 void ReportPrinter::SetFontName(const QString& name) {
@@ -27,21 +29,36 @@ void ReportPrinter::Touch() {
     lineOpen_ = true;
 }
 
+namespace {
+
+// A control character (a form feed, a line end, a tab) would break the line
+// or the page of the text form and the PDF: it prints as a blank.
+template <typename Char>
+char16_t Printable(Char c) {
+    const auto code = static_cast<char16_t>(static_cast<std::make_unsigned_t<Char>>(c));
+    return code < 0x20 || (code >= 0x7F && code <= 0x9F) ? u' ' : code;
+}
+
+}  // namespace
+
 // Items are short: a plain loop copies them faster than a call to memcpy.
-void ReportPrinter::Put(const QString& text) {
+template <typename Char>
+void ReportPrinter::Append(const Char* in, qsizetype size) {
     Touch();
     const qsizetype at = line_.size();
-    line_.resize(at + text.size());
-    QChar* const out = line_.data() + at;
-    const QChar* const in = text.constData();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        out[i] = in[i];
+    line_.resize(at + size);
+    char16_t* const out = reinterpret_cast<char16_t*>(line_.data()) + at;
+    for (qsizetype i = 0; i < size; ++i) {
+        out[i] = Printable(in[i]);
     }
 }
 
+void ReportPrinter::Put(const QString& text) {
+    Append(reinterpret_cast<const char16_t*>(text.utf16()), text.size());
+}
+
 void ReportPrinter::Put(QLatin1String text) {
-    Touch();
-    line_ += text;
+    Append(text.data(), text.size());
 }
 
 void ReportPrinter::PutNumber(double number) {

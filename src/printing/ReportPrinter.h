@@ -28,8 +28,9 @@ inline constexpr ContinueMark Continued{};
 //   printer.Print("    Period", period, Tab(15), "BRAVANTELLE    ", name);
 //   printer.Print("Label", Continued);   // the next statement goes on here
 //
-// Text items print as they are, integers and doubles as PrintedNumberText,
-// a Value as its text or its number.
+// Text items print as they are, but for control characters, which print as
+// blanks; integers and doubles as PrintedNumberText, a Value as its text or
+// its number.
 class ReportPrinter {
 public:
     explicit ReportPrinter(PageDevice& device);
@@ -75,6 +76,8 @@ private:
     void Put(Spc spc);
     void Put(ContinueMark) {}
     void PutNumber(double number);
+    template <typename Char>
+    void Append(const Char* in, qsizetype size);
 
     void Touch();
     void EndLine();

@@ -118,7 +118,18 @@ INSTANTIATE_TEST_SUITE_P(
                          p.Print("b");
                      },
                      {QStringLiteral("a"), kPageEnd, QStringLiteral("b"), kPageEnd}},
-        StatementRow{"PageBreakAloneIsNoDocument", [](ReportPrinter& p) { p.NewPage(); }, {}}),
+        StatementRow{"PageBreakAloneIsNoDocument", [](ReportPrinter& p) { p.NewPage(); }, {}},
+        // A form feed or a line end in a news line or a name would break the
+        // page or the line: every control character prints as a blank.
+        StatementRow{
+            "ControlCharactersInATextPrintAsBlanks",
+            [](ReportPrinter& p) { p.Print(QStringLiteral("News\f line\r\nends"), Tab(20), "x"); },
+            {QStringLiteral("News  line  ends") + Blanks(3) + QStringLiteral("x"), kPageEnd}},
+        StatementRow{"TabDeleteAndC1ControlsPrintAsBlanks",
+                     [](ReportPrinter& p) {
+                         p.Print(Value(QStringLiteral("a\tb\u007f\u0085c")), "\v", 1.0);
+                     },
+                     {QStringLiteral("a b  c  1 "), kPageEnd}}),
     [](const testing::TestParamInfo<StatementRow>& info) { return info.param.name; });
 
 // Records what the printer hands to its device.
