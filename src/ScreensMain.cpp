@@ -1,5 +1,3 @@
-#include <QApplication>
-
 #include <cstring>
 #include <memory>
 
@@ -12,6 +10,7 @@
 #include "base/ui/AppContext.h"
 #include "base/ui/Appearance.h"
 #include "base/ui/QtDialogs.h"
+#include "base/ui/ScreenApplication.h"
 #include "base/ui/Screens.h"
 #include "printing/ui/SystemPrinterDestination.h"
 
@@ -21,7 +20,7 @@ int main(int argc, char** argv) {
     }
     const bool exitAfterFirstPaint =
         argc == 2 && std::strcmp(argv[1], kExitAfterFirstPaintOption) == 0;
-    const std::unique_ptr<QApplication> app = StartScreensApplication(argc, argv);
+    const std::unique_ptr<ScreenApplication> app = StartScreensApplication(argc, argv);
     SetDesktopIdentity(*app);
     ApplyAppearance(*app);
     // Only Exit ends the program; the screens refuse to close.
@@ -33,10 +32,13 @@ int main(int argc, char** argv) {
     Screens screens;
     AppContext context{*globals, dialogs, screens, printer, SystemFixedLocations()};
     RegisterScreens(screens, context);
+    app->ReportFailuresTo(dialogs, screens);
 
     QWidget* title = screens.Show(ScreenId::Title);
     if (exitAfterFirstPaint && title != nullptr) {
         new FirstPaintExit(title);  // owned by the title screen
     }
-    return app->exec();
+    const int status = app->exec();
+    app->ReportNowhere();
+    return status;
 }

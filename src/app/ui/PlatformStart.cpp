@@ -40,8 +40,8 @@ std::unique_ptr<Application> StartGuarded(const QString& failure, Arguments&... 
 
 }  // namespace
 
-std::unique_ptr<QApplication> StartScreensApplication(int& argc, char** argv) {
-    return StartGuarded<QApplication>(
+std::unique_ptr<ScreenApplication> StartScreensApplication(int& argc, char** argv) {
+    return StartGuarded<ScreenApplication>(
         QStringLiteral("the screens need a display, and none could be opened (%1, %2). Start "
                        "the program on a desktop, or under xvfb-run.")
             .arg(EnvironmentText("QT_QPA_PLATFORM"), EnvironmentText("DISPLAY")),

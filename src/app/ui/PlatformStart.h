@@ -5,13 +5,15 @@
 
 #include <memory>
 
+#include "base/ui/ScreenApplication.h"
+
 // Qt ends the process with abort() when it cannot open its platform: xcb with
 // no DISPLAY or an X server that does not answer, a platform name that no
 // plugin has. These start Qt so that such a failure ends the program with
 // status 1 and a clear message on standard error instead.
 
 // The screens' application, on the platform that the environment chooses.
-std::unique_ptr<QApplication> StartScreensApplication(int& argc, char** argv);
+std::unique_ptr<ScreenApplication> StartScreensApplication(int& argc, char** argv);
 
 // The application of a command that draws pages (PDF, the system printer):
 // always on Qt's offscreen platform, since it shows no window and so needs no

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "app/ui/ScreenRegistry.h"
+#include "base/ui/ScreenApplication.h"
 #include "printing/TextPageDevice.h"
 #include "support/ui/OffscreenNotes.h"
 
@@ -23,11 +24,17 @@ ScreenFixture::ScreenFixture()
                               home_.path() + QStringLiteral("/shared/")}} {
     SilenceOffscreenPlatformNotes();
     RegisterScreens(screens_, context_);
+    if (auto* app = dynamic_cast<ScreenApplication*>(QCoreApplication::instance())) {
+        app->ReportFailuresTo(dialogs_, screens_);
+    }
 }
 
 ScreenFixture::~ScreenFixture() {
     screens_.UnloadAll();
     SettleUnloads();
+    if (auto* app = dynamic_cast<ScreenApplication*>(QCoreApplication::instance())) {
+        app->ReportNowhere();
+    }
 }
 
 void ScreenFixture::Click(ScreenId id, const QString& button) {
