@@ -6,6 +6,7 @@
 #include "app/ui/FirstPaintExit.h"
 #include "app/ui/PlatformStart.h"
 #include "app/ui/ScreenRegistry.h"
+#include "base/FileSizeLimit.h"
 #include "base/GlobalVariables.h"
 #include "base/ui/AppContext.h"
 #include "base/ui/Appearance.h"
@@ -15,6 +16,7 @@
 #include "printing/ui/SystemPrinterDestination.h"
 
 int main(int argc, char** argv) {
+    KeepRunningAtFileSizeLimit();
     if (const std::optional<int> status = RunCommandLine(argc, argv)) {
         return *status;
     }
