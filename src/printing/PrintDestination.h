@@ -11,7 +11,7 @@
 //
 // The device that Open returns takes one document. Destroyed before that
 // document has ended (a printout stopped by a failure), it discards it: no job
-// reaches the printer and no file is left at the destination's path.
+// reaches the printer and the destination's file is left as it was.
 class PrintDestination {
 public:
     virtual ~PrintDestination() = default;
