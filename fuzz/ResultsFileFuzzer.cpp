@@ -1,9 +1,13 @@
 // ReadResultsFile's reading on arbitrary bytes, then the whole period report
 // and the decision recap printed from whatever was read: only Failures may
-// come out.
+// come out, and no printed line holds a control character (a page end is a
+// line of its own).
 #include <QBuffer>
 
 #include <memory>
+
+#include <algorithm>
+#include <cstdlib>
 
 #include "FuzzSupport.h"
 #include "app/PrintAtOnceDialogs.h"
@@ -13,6 +17,20 @@
 #include "reports/DecisionRecap.h"
 #include "reports/PeriodReport.h"
 #include "results/ResultsFile.h"
+
+namespace {
+
+void AbortOnControlCharacters(const QByteArray& text) {
+    for (const QByteArray& line : text.split('\n')) {
+        if (line != "\f" && std::any_of(line.begin(), line.end(), [](char c) {
+                return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+            })) {
+            std::abort();
+        }
+    }
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     EnsureCoreApplication();
@@ -33,10 +51,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     PrintAtOnceDialogs dialogs;
     try {
         PrintPeriodReport(*globals, dialogs, destination, 3, 1);
+        AbortOnControlCharacters(destination.Text());
     } catch (const Failure&) {
     }
     try {
         PrintDecisionRecap(destination, *globals);
+        AbortOnControlCharacters(destination.Text());
     } catch (const Failure&) {
     }
     return 0;
