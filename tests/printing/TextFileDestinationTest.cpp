@@ -75,6 +75,21 @@ TEST_F(TextFileDestinationTest, WriteProtectedEarlierPrintoutIsRefusedAndStays) 
     EXPECT_EQ(FolderEntries(), QStringList{QStringLiteral("recap.txt")});
 }
 
+TEST_F(TextFileDestinationTest, FolderThatCannotBeSearchedIsPermissionDenied) {
+    ASSERT_TRUE(QFile::setPermissions(folder_.path(), QFile::ReadOther | QFile::ExeOther |
+                                                          QFile::ReadOwner | QFile::WriteOwner |
+                                                          QFile::ExeOwner));
+    ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("locked")));
+    const QString locked = folder_.filePath(QStringLiteral("locked"));
+    ASSERT_TRUE(QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner |
+                                                  QFile::ExeOwner | QFile::ReadOther |
+                                                  QFile::WriteOther));
+    EXPECT_EQ(RunAsUnprivilegedUser(
+                  [&locked] { return PrintLines(locked + QStringLiteral("/recap.txt"), 3); }),
+              FailureNumber::PermissionDenied);
+    EXPECT_EQ(QDir(locked).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
 // Past a file-size limit (ulimit -f) the write fails as a full disk, and the
 // earlier printout is neither cut nor removed.
 TEST_F(TextFileDestinationTest, FileSizeLimitIsDiskFullAndKeepsTheEarlierPrintout) {
