@@ -29,6 +29,18 @@ protected:
     }
 
     QString Team3File() const { return context_.locations.sharedFolder + "Team3.B2"; }
+
+    // On the menu as company 3 with Team3.B2 holding bytes; presses button.
+    void PressWithTeam3File(const QByteArray& bytes, const QString& button) {
+        UseStandInDecisionScreen();
+        StartToMenuAsCompany3();
+        QFile file(Team3File());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        dialogs_.AnswerMessage(MessageAnswer::Ok);
+        Click(ScreenId::Main, button);
+    }
 };
 
 struct IncidentRow {
@@ -104,14 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, MissingDecisionFile,
 class DamagedDecisionFile : public MainMenu, public testing::WithParamInterface<const char*> {};
 
 TEST_P(DamagedDecisionFile, IsReportedAndTheMenuStays) {
-    UseStandInDecisionScreen();
-    StartToMenuAsCompany3();
-    QFile file(Team3File());
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("3\r\n");
-    file.close();
-    dialogs_.AnswerMessage(MessageAnswer::Ok);
-    Click(ScreenId::Main, QString::fromLatin1(GetParam()));
+    PressWithTeam3File("3\r\n", QString::fromLatin1(GetParam()));
 
     ASSERT_EQ(dialogs_.Messages().size(), 1u);
     EXPECT_NE(dialogs_.Messages()[0].title, QStringLiteral("File does not exit"));
@@ -129,14 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, DamagedDecisionFile,
 
 // A decision file that ends early names itself, not the instructor's version.
 TEST_P(DamagedDecisionFile, ThatEndsEarlyShowsItsOwnDescription) {
-    UseStandInDecisionScreen();
-    StartToMenuAsCompany3();
-    QFile file(Team3File());
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("B\r\n 2             3 \r\n 1500 \r\n");
-    file.close();
-    dialogs_.AnswerMessage(MessageAnswer::Ok);
-    Click(ScreenId::Main, QString::fromLatin1(GetParam()));
+    PressWithTeam3File("B\r\n 2             3 \r\n 1500 \r\n", QString::fromLatin1(GetParam()));
 
     const MessageBox expected{QStringLiteral("Error Number: 62\r\nInput past end of file: the "
                                              "decision file ") +
