@@ -29,7 +29,7 @@ CommandOptions TeamPrintOptionDeclarations() {
         {QStringLiteral("folder"), QStringLiteral("DIR"),
          QStringLiteral("the folder of the team's files"), true},
         {QStringLiteral("industry"), QStringLiteral("LETTER"),
-         QStringLiteral("the industry, a letter from A to Z"), true},
+         QStringLiteral("the industry, a letter from A to Z without O"), true},
         {QStringLiteral("period"), QStringLiteral("N"), QStringLiteral("the period, 1 to 12"),
          true},
         {QStringLiteral("company"), QStringLiteral("N"),
@@ -46,7 +46,7 @@ std::optional<TeamPrintOptions> ReadTeamPrintOptions(const OptionValues& values,
     options.folder = FileLocationOf(values.value(QStringLiteral("folder")));
     options.industry = values.value(QStringLiteral("industry")).toUpper();
     if (!IsIndustryLetter(options.industry)) {
-        error = QStringLiteral("--industry must be one letter from A to Z");
+        error = QStringLiteral("--industry must be one letter from A to Z without O");
         return std::nullopt;
     }
     const std::optional<std::int16_t> period =

@@ -149,9 +149,11 @@ INSTANTIATE_TEST_SUITE_P(
         UsageRow{"CompanyMissing", kReport + Team().mid(0, 6), "--company is missing",
                  kReportUsage},
         UsageRow{"TwoLetterIndustry", kRecap + Team("AB"),
-                 "--industry must be one letter from A to Z", kRecapUsage},
-        UsageRow{"DigitIndustry", kRecap + Team("1"), "--industry must be one letter from A to Z",
-                 kRecapUsage},
+                 "--industry must be one letter from A to Z without O", kRecapUsage},
+        UsageRow{"IndustryO", kRecap + Team("o"),
+                 "--industry must be one letter from A to Z without O", kRecapUsage},
+        UsageRow{"DigitIndustry", kRecap + Team("1"),
+                 "--industry must be one letter from A to Z without O", kRecapUsage},
         UsageRow{"PeriodZero", kRecap + Team("B", "0"),
                  "--period and --company must be whole numbers from 1 to 12", kRecapUsage},
         UsageRow{"PeriodThirteen", kReport + Team("B", "13"),
@@ -194,7 +196,7 @@ TEST(CommandLine, CommandHelpListsItsOptions) {
     // Each option's name and value name, then its description two blanks past
     // the longest, "--industry LETTER": from column 22.
     for (const char* start : {"  --folder DIR       the folder of the team's files",
-                              "  --industry LETTER  the industry, a letter from A to Z",
+                              "  --industry LETTER  the industry, a letter from A to Z without O",
                               "  --period N         the period, 1 to 12",
                               "  --company N        the team's company number, 1 to 12",
                               "  --output FILE      prints to FILE: PDF for a name ending in",
