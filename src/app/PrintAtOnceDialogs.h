@@ -11,4 +11,5 @@ public:
     }
     FontChoice ShowFontDialog(const QString& name, double size) override { return {name, size}; }
     bool ShowPrinterDialog(PrinterSetup&) override { return true; }
+    QString ShowSaveFileDialog(const SaveFileRequest&) override { return QString(); }
 };

@@ -2,9 +2,13 @@
 
 namespace {
 
+QString TeamName(const SessionState& session, const char* prefix, std::int16_t company) {
+    return QLatin1String(prefix) + QString::number(company) + QLatin1Char('.') + session.Industry +
+           QString::number(session.Period);
+}
+
 QString TeamFileName(const SessionState& session, const char* prefix, std::int16_t company) {
-    return session.FileLocation + QLatin1String(prefix) + QString::number(company) +
-           QLatin1Char('.') + session.Industry + QString::number(session.Period);
+    return session.FileLocation + TeamName(session, prefix, company);
 }
 
 }  // namespace
@@ -30,6 +34,14 @@ QString DecisionFile(const SessionState& session, std::int16_t company) {
 
 QString ResultsFile(const SessionState& session) {
     return TeamFileName(session, "Data", session.CompanyNo);
+}
+
+QString ReportName(const SessionState& session, std::int16_t company) {
+    return TeamName(session, "Report", company);
+}
+
+QString RecapName(const SessionState& session) {
+    return TeamName(session, "Recap", session.CompanyNo);
 }
 
 bool IsIndustryLetter(const QString& text) {

@@ -34,6 +34,11 @@ QString DecisionFile(const SessionState& session, std::int16_t company);
 // FileLocation + "Data" + CompanyNo + "." + Industry + Period.
 QString ResultsFile(const SessionState& session);
 
+// The printouts' names, without a folder: "Report" + company + "." + Industry
+// + Period, and "Recap" the same way for CompanyNo.
+QString ReportName(const SessionState& session, std::int16_t company);
+QString RecapName(const SessionState& session);
+
 // True for a letter that the configuration screen offers: A to Z without O.
 // Nothing else may go into the session, whose letter names the team's files.
 bool IsIndustryLetter(const QString& text);

@@ -10,8 +10,12 @@ constexpr std::int16_t kReportFontSize = 10;
 
 }  // namespace
 
+ReportPrintChoice PresetReportPrintChoice() {
+    return {kReportFontName, kReportFontSize, PrinterSetup{}};
+}
+
 std::optional<ReportPrintChoice> RunReportPrintStart(Dialogs& dialogs) {
-    ReportPrintChoice choice{kReportFontName, kReportFontSize, PrinterSetup{}};
+    ReportPrintChoice choice = PresetReportPrintChoice();
     const MessageBox prompt{
         QStringLiteral("CLICK YES TO PRINT. To set copies, font, or printer, Select No."),
         QStringLiteral("CLICK YES TO PRINT IMMEDIATELY"), MessageIcon::None, MessageButtons::YesNo};

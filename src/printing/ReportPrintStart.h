@@ -14,6 +14,10 @@ struct ReportPrintChoice {
     PrinterSetup setup;
 };
 
+// The report's preset font, "Courier New" 10, on the default printer: what
+// Yes prints with.
+ReportPrintChoice PresetReportPrintChoice();
+
 // The prompt before the period report: Yes prints at once in "Courier New" 10;
 // No shows the font dialog and the printer dialog. Empty when the printout
 // stops at a blank font name (its message already shown). Cancelling the

@@ -147,7 +147,9 @@ void PrintDecisionRecap(ReportPrinter& printer, const GlobalVariables& globals) 
 }
 
 void PrintDecisionRecap(PrintDestination& destination, const GlobalVariables& globals) {
-    const std::unique_ptr<PageDevice> device = destination.Open(PrinterSetup{});
+    PrinterSetup setup;
+    setup.documentName = RecapName(globals.Session);
+    const std::unique_ptr<PageDevice> device = destination.Open(setup);
     ReportPrinter printer(*device);
     PrintDecisionRecap(printer, globals);
 }

@@ -29,11 +29,10 @@ void PrintPageThree(ReportPrinter& p, GlobalVariables& g, std::int16_t company) 
     PrintNewsAndIncidentResponses(p, g, company);
 }
 
-}  // namespace
-
-bool PrintReport(GlobalVariables& globals, Dialogs& dialogs, Navigator& navigator,
-                 PrintDestination& destination, std::int16_t copies) {
-    // The reading may replace Industry and Period: the name comes first.
+// Reads ResultsFile for the report: false when nothing is to be printed, the
+// failure shown. The reading may replace Industry and Period: the name comes
+// first.
+bool ReadReportResults(GlobalVariables& globals, Dialogs& dialogs, Navigator& navigator) {
     const QString name = ResultsFile(globals.Session);
     const std::int16_t company = globals.Session.CompanyNo;
     try {
@@ -41,9 +40,18 @@ bool PrintReport(GlobalVariables& globals, Dialogs& dialogs, Navigator& navigato
     } catch (const Failure& failure) {
         ReportFailure(dialogs, navigator, failure);
         // A file that ends early still gives a report of what it held.
-        if (failure.Number() != FailureNumber::InputPastEndOfFile) {
-            return false;
-        }
+        return failure.Number() == FailureNumber::InputPastEndOfFile;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool PrintReport(GlobalVariables& globals, Dialogs& dialogs, Navigator& navigator,
+                 PrintDestination& destination, std::int16_t copies) {
+    const std::int16_t company = globals.Session.CompanyNo;
+    if (!ReadReportResults(globals, dialogs, navigator)) {
+        return false;
     }
     try {
         PrintPeriodReport(globals, dialogs, destination, company, copies);
@@ -54,16 +62,35 @@ bool PrintReport(GlobalVariables& globals, Dialogs& dialogs, Navigator& navigato
     return true;
 }
 
+bool LayOutReportForScreen(GlobalVariables& globals, Dialogs& dialogs, Navigator& navigator,
+                           PrintDestination& destination) {
+    const std::int16_t company = globals.Session.CompanyNo;
+    if (!ReadReportResults(globals, dialogs, navigator)) {
+        return false;
+    }
+    try {
+        PrintPeriodReport(globals, PresetReportPrintChoice(), destination, company, 1);
+    } catch (const Failure& failure) {
+        ReportFailure(dialogs, navigator, failure);
+        return false;
+    }
+    return true;
+}
+
 void PrintPeriodReport(GlobalVariables& globals, Dialogs& dialogs, PrintDestination& destination,
                        std::int16_t company, std::int16_t copies) {
-    const std::optional<ReportPrintChoice> choice = RunReportPrintStart(dialogs);
-    if (!choice) {
-        return;
+    if (const std::optional<ReportPrintChoice> choice = RunReportPrintStart(dialogs)) {
+        PrintPeriodReport(globals, *choice, destination, company, copies);
     }
-    const std::unique_ptr<PageDevice> device = destination.Open(choice->setup);
+}
+
+void PrintPeriodReport(GlobalVariables& globals, const ReportPrintChoice& choice,
+                       PrintDestination& destination, std::int16_t company, std::int16_t copies) {
+    PrinterSetup setup = choice.setup;
+    setup.documentName = ReportName(globals.Session, company);
+    const std::unique_ptr<PageDevice> device = destination.Open(setup);
     ReportPrinter printer(*device);
-    printer.SetFontSize(choice->fontSize);
-    printer.SetFontName(choice->fontName);
+    ApplyChosenFont(printer, choice);
 
     globals.ReportCopies = copies;
     globals.ReportCompany = company;

@@ -38,13 +38,27 @@ bool FakeDialogs::ShowPrinterDialog(PrinterSetup& setup) {
     const PrinterAnswer answer = printerAnswers_.front();
     printerAnswers_.pop_front();
     if (answer.accept) {
-        setup.copies = answer.copies;
+        const QString name = setup.documentName;
+        setup = answer.chosen;
+        setup.documentName = name;
     }
     return answer.accept;
+}
+
+QString FakeDialogs::ShowSaveFileDialog(const SaveFileRequest& request) {
+    saveDialogs_.push_back(request);
+    if (saveAnswers_.empty()) {
+        ADD_FAILURE() << "unscripted save dialog";
+        return QString();
+    }
+    const QString answer = saveAnswers_.front();
+    saveAnswers_.pop_front();
+    return answer;
 }
 
 void FakeDialogs::ClearRecord() {
     messages_.clear();
     fontDialogs_.clear();
     printerDialogs_ = 0;
+    saveDialogs_.clear();
 }

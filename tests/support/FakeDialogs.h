@@ -11,19 +11,31 @@
 // Answers every dialog from a script and records what was shown, in order.
 // A dialog with no scripted answer fails the test and gets the default answer
 // (OK or the box's default answer; the preset font; the printer dialog
-// accepted).
+// accepted; the save dialog cancelled).
 class FakeDialogs : public Dialogs {
 public:
     MessageAnswer ShowMessage(const MessageBox& box) override;
     FontChoice ShowFontDialog(const QString& name, double size) override;
     bool ShowPrinterDialog(PrinterSetup& setup) override;
+    QString ShowSaveFileDialog(const SaveFileRequest& request) override;
 
     // Scripted answers, taken in order.
     void AnswerMessage(MessageAnswer answer) { messageAnswers_.push_back(answer); }
     void AnswerFont(FontChoice choice) { fontAnswers_.push_back(choice); }
     // The user closes the font dialog without changing anything.
     void AnswerFontUnchanged() { fontAnswers_.push_back(std::nullopt); }
-    void AnswerPrinter(bool accept, int copies = 1) { printerAnswers_.push_back({accept, copies}); }
+    void AnswerPrinter(bool accept, int copies = 1) {
+        PrinterSetup chosen;
+        chosen.copies = copies;
+        printerAnswers_.push_back({accept, chosen});
+    }
+    // The user accepts the printer dialog with these choices; the printout's
+    // name stays as the caller set it.
+    void AnswerPrinterChoices(const PrinterSetup& chosen) {
+        printerAnswers_.push_back({true, chosen});
+    }
+    // The path chosen in the save dialog; empty: cancelled.
+    void AnswerSaveFile(const QString& path) { saveAnswers_.push_back(path); }
 
     // Message boxes without a scripted answer are answered OK (or with their
     // default answer) without failing the test when this is set.
@@ -33,18 +45,21 @@ public:
     // The font dialogs shown: preset name and size.
     const std::vector<FontChoice>& FontDialogs() const { return fontDialogs_; }
     int PrinterDialogCount() const { return printerDialogs_; }
+    const std::vector<SaveFileRequest>& SaveFileDialogs() const { return saveDialogs_; }
     void ClearRecord();
 
 private:
     struct PrinterAnswer {
         bool accept;
-        int copies;
+        PrinterSetup chosen;
     };
     std::deque<MessageAnswer> messageAnswers_;
     std::deque<std::optional<FontChoice>> fontAnswers_;
     std::deque<PrinterAnswer> printerAnswers_;
+    std::deque<QString> saveAnswers_;
     bool acceptUnscripted_ = false;
     std::vector<MessageBox> messages_;
     std::vector<FontChoice> fontDialogs_;
     int printerDialogs_ = 0;
+    std::vector<SaveFileRequest> saveDialogs_;
 };

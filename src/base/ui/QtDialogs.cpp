@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QKeyEvent>
@@ -10,6 +11,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStyle>
+
+#include "base/PrintScheduler.h"
 
 namespace {
 
@@ -109,17 +112,70 @@ FontChoice QtDialogs::ShowFontDialog(const QString& name, double size) {
     return FontChoice{chosen.family(), chosen.pointSizeF()};
 }
 
-bool QtDialogs::ShowPrinterDialog(PrinterSetup& setup) {
-    QPrinter printer;
+namespace {
+
+void PresetPrinter(QPrinter& printer, const PrinterSetup& setup) {
     if (!setup.printerName.isEmpty()) {
         printer.setPrinterName(setup.printerName);
     }
+    if (!setup.outputFile.isEmpty()) {
+        printer.setOutputFileName(setup.outputFile);
+    }
     printer.setCopyCount(setup.copies);
+    printer.setCollateCopies(setup.collate);
+    if (setup.paper) {
+        printer.setPageSize(
+            QPageSize(setup.paper->size, QPageSize::Point, QString(), QPageSize::FuzzyMatch));
+        printer.setPageOrientation(setup.paper->landscape ? QPageLayout::Landscape
+                                                          : QPageLayout::Portrait);
+    }
+    const QMarginsF margins = setup.paper ? setup.paper->margins
+                                          : QMarginsF(kPrintoutMarginPoints, kPrintoutMarginPoints,
+                                                      kPrintoutMarginPoints, kPrintoutMarginPoints);
+    printer.setPageMargins(margins, QPageLayout::Point);
+    if (setup.firstPage > 0) {
+        printer.setFromTo(setup.firstPage, std::max(setup.firstPage, setup.lastPage));
+        printer.setPrintRange(QPrinter::PageRange);
+    }
+}
+
+// What the accepted dialog chose. "Print to File" leaves the printer's name
+// empty, which is not the default printer: the file is the destination.
+void TakeChoices(const QPrinter& printer, const QPrintDialog& dialog, PrinterSetup& setup) {
+    const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
+    setup.outputFile = toFile ? printer.outputFileName() : QString();
+    setup.printerName = toFile ? QString() : printer.printerName();
+    setup.copies = printer.copyCount();
+    setup.collate = printer.collateCopies();
+    const bool range = dialog.printRange() == QAbstractPrintDialog::PageRange;
+    setup.firstPage = range ? dialog.fromPage() : 0;
+    setup.lastPage = range ? dialog.toPage() : 0;
+    const QPageLayout layout = printer.pageLayout();
+    setup.paper = PaperChoice{layout.pageSize().size(QPageSize::Point),
+                              layout.orientation() == QPageLayout::Landscape,
+                              layout.margins(QPageLayout::Point)};
+}
+
+}  // namespace
+
+bool QtDialogs::ShowPrinterDialog(PrinterSetup& setup) {
+    // Qt's print support lists the printers without a time limit.
+    PrintSchedulerReachable();
+    QPrinter printer(QPrinter::HighResolution);
+    PresetPrinter(printer, setup);
     QPrintDialog dialog(&printer, QApplication::activeWindow());
+    // A printout has no selection and no current page; the rest is honoured.
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
+                      QAbstractPrintDialog::PrintCollateCopies |
+                      QAbstractPrintDialog::PrintShowPageSize);
     if (dialog.exec() != QDialog::Accepted) {
         return false;
     }
-    setup.printerName = printer.printerName();
-    setup.copies = printer.copyCount();
+    TakeChoices(printer, dialog, setup);
     return true;
+}
+
+QString QtDialogs::ShowSaveFileDialog(const SaveFileRequest& request) {
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), request.caption,
+                                        request.suggestedPath, request.filter);
 }

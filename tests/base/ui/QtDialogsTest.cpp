@@ -1,10 +1,16 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QFocusFrame>
 #include <QFontDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -12,7 +18,9 @@
 
 #include <functional>
 
+#include "base/Failure.h"
 #include "base/ui/QtDialogs.h"
+#include "support/ui/CupsServer.h"
 #include "support/ui/OffscreenNotes.h"
 
 namespace {
@@ -176,10 +184,65 @@ TEST(QtDialogs, FontDialogGivesTheChosenFont) {
 TEST(QtDialogs, CancelledPrinterDialogLeavesTheSetup) {
     QtDialogs dialogs;
     WhenModal([](QWidget& dialog) { static_cast<QDialog&>(dialog).reject(); });
-    PrinterSetup setup{QString(), 2};
+    PrinterSetup setup;
+    setup.copies = 2;
     EXPECT_FALSE(dialogs.ShowPrinterDialog(setup));
     EXPECT_EQ(setup.copies, 2);
     EXPECT_EQ(setup.printerName, QString());
+}
+
+// The dialog as a user leaves it: "Print to File" chosen, a file named, two
+// copies of pages 2 to 3 on A4 turned sideways.
+TEST(QtDialogs, PrintToFileIsTheFileNotTheDefaultPrinter) {
+    QtDialogs dialogs;
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("chosen.pdf"));
+    QStringList offered;
+    WhenModal([&](QWidget& dialog) {
+        auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+        ASSERT_NE(printers, nullptr);
+        for (int at = 0; at < printers->count(); ++at) {
+            offered << printers->itemText(at);
+        }
+        printers->setCurrentIndex(printers->count() - 1);
+        dialog.findChild<QLineEdit*>(QStringLiteral("filename"))->setText(file);
+        dialog.findChild<QSpinBox*>(QStringLiteral("copies"))->setValue(2);
+        dialog.findChild<QRadioButton*>(QStringLiteral("printRange"))->setChecked(true);
+        dialog.findChild<QSpinBox*>(QStringLiteral("from"))->setValue(2);
+        dialog.findChild<QSpinBox*>(QStringLiteral("to"))->setValue(3);
+        auto& printDialog = static_cast<QPrintDialog&>(dialog);
+        printDialog.printer()->setPageSize(QPageSize(QPageSize::A4));
+        printDialog.printer()->setPageOrientation(QPageLayout::Landscape);
+        EXPECT_FALSE(printDialog.testOption(QAbstractPrintDialog::PrintSelection));
+        EXPECT_FALSE(printDialog.testOption(QAbstractPrintDialog::PrintCurrentPage));
+        printDialog.accept();
+    });
+    PrinterSetup setup;
+    ASSERT_TRUE(dialogs.ShowPrinterDialog(setup));
+    EXPECT_TRUE(offered.last().contains(QStringLiteral("Print to File")))
+        << offered.join(',').toStdString();
+    EXPECT_EQ(setup.outputFile, file);
+    EXPECT_EQ(setup.printerName, QString());
+    EXPECT_EQ(setup.copies, 2);
+    EXPECT_EQ(setup.firstPage, 2);
+    EXPECT_EQ(setup.lastPage, 3);
+    ASSERT_TRUE(setup.paper.has_value());
+    EXPECT_EQ(setup.paper->size, QPageSize(QPageSize::A4).size(QPageSize::Point));
+    EXPECT_TRUE(setup.paper->landscape);
+}
+
+// The print system is asked before Qt lists its printers, which would wait
+// for ever on a scheduler that never answers.
+TEST(QtDialogs, PrinterDialogOverASilentPrintSystemIsDeviceUnavailable) {
+    const SilentPrintScheduler silent;
+    QtDialogs dialogs;
+    PrinterSetup setup;
+    try {
+        dialogs.ShowPrinterDialog(setup);
+        ADD_FAILURE() << "no failure raised";
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.Number(), FailureNumber::DeviceUnavailable);
+    }
 }
 
 }  // namespace

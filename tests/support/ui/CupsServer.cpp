@@ -8,6 +8,13 @@
 #include <QThread>
 
 #include <dlfcn.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+
+#include <gtest/gtest.h>
 
 #include "support/TestEnvironment.h"
 #include "support/ui/PrintedPdf.h"
@@ -42,6 +49,27 @@ ScopedCupsServer::~ScopedCupsServer() {
         qunsetenv("CUPS_SERVER");
     }
     ForgetCupsServer();
+}
+
+SilentPrintScheduler::SilentPrintScheduler()
+    : path_(QFile::encodeName(folder_.filePath(QStringLiteral("silent.sock")))) {
+    listening_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path_.constData(), sizeof address.sun_path - 1);
+    if (listening_ < 0 ||
+        ::bind(listening_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(listening_, 16) != 0) {
+        ADD_FAILURE() << "cannot listen at " << path_.constData() << ": " << std::strerror(errno);
+    }
+    server_.emplace(path_);
+}
+
+SilentPrintScheduler::~SilentPrintScheduler() {
+    server_.reset();
+    if (listening_ >= 0) {
+        ::close(listening_);
+    }
 }
 
 bool CupsSchedulerAnswers(const QByteArray& socket) {

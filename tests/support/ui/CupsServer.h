@@ -3,6 +3,9 @@
 #include <QByteArray>
 #include <QDir>
 #include <QStringList>
+#include <QTemporaryDir>
+
+#include <optional>
 
 // Points this process's CUPS client at the scheduler listening on socket for
 // the lifetime of the object, and back where it pointed before. The CUPS
@@ -24,6 +27,27 @@ private:
 // The socket of the test run's own scheduler (scripts/private-cups), which
 // has the queues "PDF", the default, and "Refusing", which takes no jobs.
 QByteArray TestCupsSocket();
+
+// A print scheduler that takes every connection and never answers: a socket
+// in a temporary folder that listens and is never read. This process's CUPS
+// client points at it while the object lives.
+class SilentPrintScheduler {
+public:
+    SilentPrintScheduler();
+    ~SilentPrintScheduler();
+
+    SilentPrintScheduler(const SilentPrintScheduler&) = delete;
+    SilentPrintScheduler& operator=(const SilentPrintScheduler&) = delete;
+
+    const QByteArray& Socket() const { return path_; }
+
+private:
+    QTemporaryDir folder_;
+    QByteArray path_;
+    int listening_ = -1;
+    std::optional<ScopedCupsServer> server_;
+};
+
 
 // True when the scheduler at socket answers.
 bool CupsSchedulerAnswers(const QByteArray& socket);
