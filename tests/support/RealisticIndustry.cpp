@@ -1,12 +1,38 @@
 #include "support/RealisticIndustry.h"
 
 #include "base/GlobalVariables.h"
+#include "reports/IncidentMessages.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
 // Values that differ by cell without being random, so a run is repeatable.
 double Spread(int a, int b, int c, double base, double step) {
     return base + step * ((a * 7 + b * 13 + c * 3) % 11);
+}
+
+// The incident letter and whole response whose message has the most lines,
+// the widest of those.
+std::pair<QChar, int> LongestIncidentMessage() {
+    std::pair<QChar, int> longest{QLatin1Char('A'), 0};
+    std::pair<qsizetype, qsizetype> longestSize{0, 0};
+    for (const QChar letter : QStringLiteral("ABCDEFGHIJKLMN")) {
+        for (int response = 0; response <= 9; ++response) {
+            const QStringList lines = IncidentMessageLines(QString(letter), response);
+            qsizetype widest = 0;
+            for (const QString& line : lines) {
+                widest = std::max(widest, line.size());
+            }
+            const std::pair<qsizetype, qsizetype> size{lines.size(), widest};
+            if (size > longestSize) {
+                longestSize = size;
+                longest = {letter, response};
+            }
+        }
+    }
+    return longest;
 }
 
 }  // namespace
@@ -111,5 +137,25 @@ std::unique_ptr<GlobalVariables> RealisticIndustry() {
     r.IndustryAvgTurnover = 6.25;
     r.IndustryAvgHrBudget = 2.4;
     g->Decisions.CompanyNames(kRealisticCompany) = QStringLiteral("Gamma Industries");
+    return g;
+}
+
+std::unique_ptr<GlobalVariables> RealisticIndustryWithEveryNotice() {
+    auto g = RealisticIndustry();
+    constexpr std::int16_t c = kRealisticCompany;
+    g->Decisions.CompanyNames(c) = kLongestCompanyName;
+    g->Results.CompanyResults(7, c) = 350;  // overdraft
+    // The first export area on record differs from the decision.
+    g->Results.SbuResults(43, 1, c) = g->Decisions.SbuDecisions(11, 1, c) + 1;
+    // A dividend above the profit.
+    g->Decisions.CorpDecisions(4, c) = 200;
+    g->Results.CompanyResults(28, c) = 200;
+    g->Results.CompanyResults(27, c) = 150;
+    // Loans and bonds of more than twice the equity.
+    g->Results.CompanyResults(10, c) =
+        3 * (g->Results.CompanyResults(15, c) + g->Results.CompanyResults(19, c));
+    const auto [letter, response] = LongestIncidentMessage();
+    g->Session.IncidentLetters[g->Session.Period - 1] = letter;
+    g->Decisions.CorpDecisions(13, c) = response;
     return g;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <cstdint>
 #include <memory>
 
@@ -11,3 +13,13 @@ struct GlobalVariables;
 std::unique_ptr<GlobalVariables> RealisticIndustry();
 
 inline constexpr std::int16_t kRealisticCompany = 3;
+
+// The same industry with every notice that lengthens company 3's report: a
+// company name of 39 characters (the page-1 heading takes two lines), the
+// overdraft sentence, the three reminders of the news section (export area,
+// dividend, debt) and the incident message of the most lines, the widest of
+// those, as the response to this period's incident.
+std::unique_ptr<GlobalVariables> RealisticIndustryWithEveryNotice();
+
+inline const QString kLongestCompanyName =
+    QStringLiteral("Gamma Industries International Holdings");

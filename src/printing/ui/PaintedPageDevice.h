@@ -3,22 +3,27 @@
 #include <QString>
 
 #include <memory>
-#include <vector>
 
 #include "printing/PageDevice.h"
+#include "printing/RecordedPrintout.h"
 #include "printing/ui/PaintTarget.h"
 
-// Draws a printout's lines on the pages of a paint target, one character per
-// column of the font: the column width is the font's character advance (for a
-// proportional font, its average character width), the line height its line
-// spacing. A line below the last one of the page goes to the next page; the
-// characters of a line beyond the printable width are cut off, not wrapped.
+// Which of a printout's pages a target gets, and how often.
+struct PagePlan {
+    int firstPage = 0;  // counted from 1; 0 and 0: every page
+    int lastPage = 0;
+    int copies = 1;  // 1 where the printer makes the copies itself
+    bool collate = true;
+};
+
+// Draws a printout on the pages of a paint target as PrintoutLayout lays it
+// out across the target's printable area.
 //
 // The document is only recorded until it ends and is drawn then, so a
 // printout that stops half-way never reaches the printer or the file.
 class PaintedPageDevice : public PageDevice {
 public:
-    explicit PaintedPageDevice(std::unique_ptr<PaintTarget> target);
+    PaintedPageDevice(std::unique_ptr<PaintTarget> target, const PagePlan& plan);
 
     void SetFont(const QString& name, double size) override;
     void BeginDocument() override;
@@ -27,14 +32,12 @@ public:
     void EndDocument() override;
 
 private:
-    struct Entry {
-        enum class Kind { Font, Line, PageEnd } kind;
-        QString text;  // the line, or the font's name
-        double size = 0;
-    };
-
-    void Draw();
-
     std::unique_ptr<PaintTarget> target_;
-    std::vector<Entry> entries_;
+    PagePlan plan_;
+    RecordingPageDevice recording_;
 };
+
+// Draws a recorded printout on target and hands it over. A printout without
+// lines, or a plan that selects none of its pages, reaches no target: a
+// painter begun and ended on a printer submits a blank job.
+void PaintPrintout(const RecordedPrintout& printout, PaintTarget& target, const PagePlan& plan);

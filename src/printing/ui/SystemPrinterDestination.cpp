@@ -4,8 +4,11 @@
 #include <QPrinterInfo>
 
 #include "base/Dialogs.h"
+#include "base/PrintScheduler.h"
 #include "printing/ui/CupsRequestStatus.h"
+#include "printing/ui/PageGeometry.h"
 #include "printing/ui/PaintedPageDevice.h"
+#include "printing/ui/PdfFileDestination.h"
 
 namespace {
 
@@ -14,13 +17,33 @@ Failure DeviceUnavailable(const QString& reason) {
                    QStringLiteral("Device unavailable: %1").arg(reason));
 }
 
+// The printout's paper and margins, the margins widened where the printer
+// cannot print that close to the edge.
+void ApplyPageLayout(QPrinter& printer, const std::optional<PaperChoice>& paper) {
+    const QPageLayout wanted = PrintoutPageLayout(paper, printer.pageLayout().pageSize());
+    printer.setPageSize(wanted.pageSize());
+    printer.setPageOrientation(wanted.orientation());
+    QPageLayout current = printer.pageLayout();
+    current.setUnits(QPageLayout::Point);
+    const QMarginsF least = current.minimumMargins();
+    const QMarginsF margins = wanted.margins(QPageLayout::Point);
+    printer.setPageMargins(
+        QMarginsF(std::max(margins.left(), least.left()), std::max(margins.top(), least.top()),
+                  std::max(margins.right(), least.right()),
+                  std::max(margins.bottom(), least.bottom())),
+        QPageLayout::Point);
+}
+
 class PrinterTarget : public PaintTarget {
 public:
-    PrinterTarget(const QString& printerName, int copies) : printer_(QPrinter::HighResolution) {
+    PrinterTarget(const QString& printerName, const PrinterSetup& setup)
+        : printer_(QPrinter::HighResolution) {
         printer_.setPrinterName(printerName);
         printer_.setResolution(kPaintResolution);
-        printer_.setCopyCount(std::max(copies, 1));
-        printer_.setDocName(kProgramTitle);
+        printer_.setCopyCount(std::max(setup.copies, 1));
+        printer_.setCollateCopies(setup.collate);
+        printer_.setDocName(setup.documentName.isEmpty() ? kProgramTitle : setup.documentName);
+        ApplyPageLayout(printer_, setup.paper);
     }
 
     QPagedPaintDevice& Device() override { return printer_; }
@@ -43,6 +66,9 @@ private:
 };
 
 QString ChosenPrinter(const PrinterSetup& setup) {
+    if (!PrintSchedulerReachable()) {
+        throw DeviceUnavailable(QStringLiteral("no printer is installed"));
+    }
     const QStringList installed = QPrinterInfo::availablePrinterNames();
     if (installed.isEmpty()) {
         throw DeviceUnavailable(QStringLiteral("no printer is installed"));
@@ -64,6 +90,15 @@ QString ChosenPrinter(const PrinterSetup& setup) {
 }  // namespace
 
 std::unique_ptr<PageDevice> SystemPrinterDestination::Open(const PrinterSetup& setup) {
+    if (!setup.outputFile.isEmpty()) {
+        return PdfFileDestination(setup.outputFile).Open(setup);
+    }
+    // The printer makes the copies.
     return std::make_unique<PaintedPageDevice>(
-        std::make_unique<PrinterTarget>(ChosenPrinter(setup), setup.copies));
+        std::make_unique<PrinterTarget>(ChosenPrinter(setup), setup),
+        PagePlan{setup.firstPage, setup.lastPage, 1, true});
+}
+
+bool SystemPrinterDestination::HasPrinters() {
+    return PrintSchedulerReachable() && !QPrinterInfo::availablePrinterNames().isEmpty();
 }

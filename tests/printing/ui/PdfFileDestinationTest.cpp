@@ -72,23 +72,79 @@ TEST_F(PdfFileDestinationTest, NewPageStartsAPageAndAddsNoneAtTheEnd) {
         SameColumns(PdfTextLines(PathOf("printout.pdf")), TextFormLines(PathOf("printout.txt"))));
 }
 
-TEST_F(PdfFileDestinationTest, CharactersBeyondThePrintableWidthAreCutNotWrapped) {
+// A line wider than the sheet narrows the document's font until it fits: no
+// character falls off the sheet, none is cut and the line does not wrap.
+TEST_F(PdfFileDestinationTest, LineWiderThanTheSheetIsNarrowedOntoItWhole) {
     QString digits;
-    for (int i = 0; i < 30; ++i) {
+    for (int i = 0; i < 15; ++i) {
         digits += QStringLiteral("0123456789");
     }
     PrintBoth([&](ReportPrinter& printer) {
         printer.Print(digits);
         printer.Print("next");
     });
-    QStringList shown = PdfTextLines(PathOf("printout.pdf"));
-    shown.removeAll(QString());
-    ASSERT_GE(shown.size(), 2);
-    const QString first = shown[0].trimmed();
-    EXPECT_GE(first.size(), 80);
-    EXPECT_LT(first.size(), digits.size());
-    EXPECT_TRUE(digits.startsWith(first)) << first.toStdString();
+    QStringList shown;
+    for (const QString& line : PdfTextLines(PathOf("printout.pdf"))) {
+        if (!line.trimmed().isEmpty()) {
+            shown << line;
+        }
+    }
+    ASSERT_EQ(shown.size(), 2) << shown.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(shown[0].simplified().remove(QLatin1Char(' ')), digits);
     EXPECT_EQ(shown[1].trimmed(), QStringLiteral("next"));
+    const QSizeF page = PdfPageSize(PathOf("printout.pdf"));
+    const QRectF text = PdfTextBounds(PathOf("printout.pdf"));
+    EXPECT_GE(text.left(), kPrintoutMarginPoints - 0.5);
+    EXPECT_LE(text.right(), page.width() - kPrintoutMarginPoints + 1);
+}
+
+// Paper, orientation, pages and copies chosen in the printer dialog make the
+// file's pages: here pages 2 and 3 of a three-page printout, twice.
+TEST_F(PdfFileDestinationTest, PaperPagesAndCopiesOfTheSetupApply) {
+    const QSizeF a4(595, 842);
+    const QMarginsF margins(18, 18, 18, 18);
+    const struct {
+        const char* name;
+        PaperChoice paper;
+        bool collate;
+        QStringList pages;  // the first line of each page, in order
+        QSizeF pageSize;
+    } rows[] = {
+        {"Collated", {a4, false, margins}, true, {"page 2", "page 3", "page 2", "page 3"}, a4},
+        {"Uncollated", {a4, false, margins}, false, {"page 2", "page 2", "page 3", "page 3"}, a4},
+        {"Landscape",
+         {a4, true, margins},
+         true,
+         {"page 2", "page 3", "page 2", "page 3"},
+         a4.transposed()},
+    };
+    for (const auto& row : rows) {
+        PrinterSetup setup;
+        setup.paper = row.paper;
+        setup.firstPage = 2;
+        setup.lastPage = 5;
+        setup.copies = 2;
+        setup.collate = row.collate;
+        {
+            const std::unique_ptr<PageDevice> device = pdf_.Open(setup);
+            ReportPrinter printer(*device);
+            for (const char* page : {"page 1", "page 2", "page 3"}) {
+                printer.Print(page);
+                printer.NewPage();
+            }
+            printer.EndDoc();
+        }
+        const QString pdf = PathOf("printout.pdf");
+        QStringList firstLines;
+        for (const QString& line : PdfTextLines(pdf)) {
+            if (line.contains(QStringLiteral("page"))) {
+                firstLines << line.trimmed();
+            }
+        }
+        EXPECT_EQ(firstLines, row.pages) << row.name;
+        EXPECT_EQ(PdfPageCount(pdf), 4) << row.name;
+        EXPECT_EQ(PdfPageSize(pdf), row.pageSize) << row.name;
+    }
 }
 
 }  // namespace

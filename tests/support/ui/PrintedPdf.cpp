@@ -63,15 +63,38 @@ qsizetype LeadingBlanks(const QString& line) {
 
 }  // namespace
 
-QStringList PdfTextLines(const QString& pdfPath) {
+QStringList PdfTextLines(const QString& pdfPath, double columnPoints) {
     return RunTool(QStringLiteral("pdftotext"),
-                   {QStringLiteral("-layout"), QStringLiteral("-fixed"), QStringLiteral("6"),
-                    pdfPath, QStringLiteral("-")})
+                   {QStringLiteral("-layout"), QStringLiteral("-fixed"),
+                    QString::number(columnPoints), pdfPath, QStringLiteral("-")})
         .split(QLatin1Char('\n'));
 }
 
 int PdfPageCount(const QString& pdfPath) {
     return PageCountIn(RunTool(QStringLiteral("pdfinfo"), {pdfPath}));
+}
+
+QSizeF PdfPageSize(const QString& pdfPath) {
+    const QRegularExpression size(QStringLiteral("^Page size:\\s+([0-9.]+) x ([0-9.]+) pts"),
+                                  QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = size.match(RunTool(QStringLiteral("pdfinfo"), {pdfPath}));
+    return QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble());
+}
+
+QRectF PdfTextBounds(const QString& pdfPath) {
+    const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\""));
+    QRectF bounds;
+    const QString boxes = RunTool(QStringLiteral("pdftotext"),
+                                  {QStringLiteral("-bbox"), pdfPath, QStringLiteral("-")});
+    for (const QString& line : boxes.split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch match = word.match(line);
+        if (match.hasMatch()) {
+            bounds |= QRectF(QPointF(match.captured(1).toDouble(), match.captured(2).toDouble()),
+                             QPointF(match.captured(3).toDouble(), match.captured(4).toDouble()));
+        }
+    }
+    return bounds;
 }
 
 bool IsCompletePdf(const QString& pdfPath) {

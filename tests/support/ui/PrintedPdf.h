@@ -1,16 +1,25 @@
 #pragma once
 
+#include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
-// The text of a PDF in its character columns (pdftotext -layout -fixed 6, for
-// 10-point fixed-pitch text); a page break shows as "\f" before the first
-// line of a page.
-QStringList PdfTextLines(const QString& pdfPath);
+// The text of a PDF in its character columns (pdftotext -layout -fixed with
+// the column's width: 6 points for 10-point courier); a page break shows as
+// "\f" before the first line of a page.
+QStringList PdfTextLines(const QString& pdfPath, double columnPoints = 6);
 
 int PdfPageCount(const QString& pdfPath);
+
+// The size of the PDF's first page, in points.
+QSizeF PdfPageSize(const QString& pdfPath);
+
+// The box around every word on every page, in points from the top left of
+// its page: whether all the text lies inside the margins.
+QRectF PdfTextBounds(const QString& pdfPath);
 
 // Whether the file reads as a PDF with pages, without failing the test: a
 // file that another process is still writing does not.
