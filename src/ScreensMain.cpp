@@ -13,7 +13,7 @@
 #include "base/ui/QtDialogs.h"
 #include "base/ui/ScreenApplication.h"
 #include "base/ui/Screens.h"
-#include "printing/ui/SystemPrinterDestination.h"
+#include "printing/ui/PrinterOrScreenDestination.h"
 
 int main(int argc, char** argv) {
     KeepRunningAtFileSizeLimit();
@@ -30,7 +30,8 @@ int main(int argc, char** argv) {
 
     auto globals = std::make_unique<GlobalVariables>();
     QtDialogs dialogs;
-    SystemPrinterDestination printer;
+    PrinterOrScreenDestination printer(dialogs,
+                                       [&globals] { return globals->Session.FileLocation; });
     Screens screens;
     AppContext context{*globals, dialogs, screens, printer, SystemFixedLocations()};
     RegisterScreens(screens, context);

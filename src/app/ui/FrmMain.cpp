@@ -12,11 +12,13 @@
 #include "base/ui/ScreenLayout.h"
 #include "base/ui/Screens.h"
 #include "decisions/LoadTeamDecisions.h"
+#include "printing/RecordingDestination.h"
+#include "printing/ui/PrintoutViewer.h"
 #include "reports/DecisionRecap.h"
 #include "reports/PeriodReport.h"
 
 FrmMain::FrmMain(AppContext& context)
-    : ScreenWindow({QStringLiteral("frmMain"), QStringLiteral("Bravantelle  Student Menu"), 3960,
+    : ScreenWindow({QStringLiteral("frmMain"), QStringLiteral("Bravantelle  Student Menu"), 5640,
                     6060, kScreenGrey}),
       context_(context) {
     AddLabel(*this, QStringLiteral("Label1"), QRect(240, 120, 3495, 600),
@@ -49,16 +51,25 @@ FrmMain::FrmMain(AppContext& context)
                             "/media, /mnt or ~/BravStudentHistory?"),
              {kCream, true, true, std::nullopt});
 
+    QPushButton* viewDecisions = AddViewButton(QStringLiteral("cmdViewDecisions"), 2400,
+                                               QStringLiteral("View Your Decisions on Screen"));
+    QPushButton* viewReport = AddViewButton(QStringLiteral("cmdViewReport"), 4080,
+                                            QStringLiteral("View the Period's Report on Screen"));
+
     connect(enterDecisions, &QPushButton::clicked, this, &FrmMain::OnEnterDecisions);
     connect(correctDecisions, &QPushButton::clicked, this, &FrmMain::OnCorrectDecisions);
     connect(printDecisions, &QPushButton::clicked, this, &FrmMain::OnPrintDecisions);
     connect(printReport, &QPushButton::clicked, this, &FrmMain::OnPrintReport);
     connect(exitButton, &QPushButton::clicked, this, [this] { context_.screens.ExitProgram(); });
+    connect(viewDecisions, &QPushButton::clicked, this, &FrmMain::OnViewDecisions);
+    connect(viewReport, &QPushButton::clicked, this, &FrmMain::OnViewReport);
 
     setTabOrder(enterDecisions, printReport);
     setTabOrder(printReport, exitButton);
     setTabOrder(exitButton, correctDecisions);
     setTabOrder(correctDecisions, printDecisions);
+    setTabOrder(printDecisions, viewDecisions);
+    setTabOrder(viewDecisions, viewReport);
     enterDecisions->setFocus();
 
     RunMainMenuLoadStep(context_.globals.Session);
@@ -98,4 +109,36 @@ void FrmMain::OnPrintReport() {
         context_.screens.Unload(ScreenId::Main);
         context_.screens.Show(ScreenId::ConfigFiles);
     }
+}
+
+// Beside the print button at top, the same height.
+QPushButton* FrmMain::AddViewButton(const QString& name, int top, const QString& accessibleName) {
+    QPushButton* button =
+        AddButton(*this, name, QRect(3600, top, 1800, 375), QStringLiteral("View on Screen"),
+                  BoldFont96(), SystemMenuColour());
+    button->setAccessibleName(accessibleName);
+    return button;
+}
+
+void FrmMain::OnViewDecisions() {
+    RecordingDestination recording;
+    if (PrintDecisions(context_.globals, context_.dialogs, context_.screens, recording)) {
+        ShowViewer(recording);
+    }
+}
+
+void FrmMain::OnViewReport() {
+    RecordingDestination recording;
+    if (LayOutReportForScreen(context_.globals, context_.dialogs, context_.screens, recording)) {
+        ShowViewer(recording);
+    }
+}
+
+void FrmMain::ShowViewer(const RecordingDestination& recording) {
+    auto* viewer = new PrintoutViewer({recording.Printout(), recording.Setup().documentName,
+                                       context_.globals.Session.FileLocation},
+                                      context_.dialogs, context_.printDestination, this);
+    viewer->show();
+    viewer->raise();
+    viewer->activateWindow();
 }

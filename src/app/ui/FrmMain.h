@@ -3,8 +3,11 @@
 #include "base/ui/ScreenWindow.h"
 
 struct AppContext;
+class QPushButton;
+class RecordingDestination;
 
-// The main menu: decisions, the decision recap, the period report and Exit.
+// The main menu: decisions, the decision recap, the period report and Exit;
+// beside each printout's button, one that shows it on screen.
 class FrmMain : public ScreenWindow {
     Q_OBJECT
 
@@ -16,6 +19,12 @@ private:
     void OnCorrectDecisions();
     void OnPrintDecisions();
     void OnPrintReport();
+    void OnViewDecisions();
+    void OnViewReport();
+
+    QPushButton* AddViewButton(const QString& name, int top, const QString& accessibleName);
+    // Opens a window over the menu showing the recorded printout.
+    void ShowViewer(const RecordingDestination& recording);
 
     AppContext& context_;
 };

@@ -5,7 +5,11 @@
 
 #include "base/SessionState.h"
 #include "decisions/DecisionFile.h"
+#include "printing/MemoryDestination.h"
+#include "printing/ui/PrintoutViewer.h"
+#include "reports/DecisionRecap.h"
 #include "support/ui/ScreenFixture.h"
+#include "support/ui/ViewedPages.h"
 
 namespace {
 
@@ -103,10 +107,11 @@ TEST_P(MissingDecisionFile, ShowsTheMessageAndTheMenuStays) {
     EXPECT_EQ(screens_.Loaded(ScreenId::Decision1), nullptr);
     EXPECT_FALSE(Session().CorrectingDecisions);
     EXPECT_EQ(destination_.OpenCount(), 0);
+    EXPECT_TRUE(ViewersOver(*screens_.Loaded(ScreenId::Main)).isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, MissingDecisionFile,
-                         testing::Values("Command5", "cmdPrintDecisions"),
+                         testing::Values("Command5", "cmdPrintDecisions", "cmdViewDecisions"),
                          [](const testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param);
                          });
@@ -124,10 +129,11 @@ TEST_P(DamagedDecisionFile, IsReportedAndTheMenuStays) {
     EXPECT_EQ(screens_.Loaded(ScreenId::Decision1), nullptr);
     EXPECT_FALSE(Session().CorrectingDecisions);
     EXPECT_EQ(destination_.OpenCount(), 0);
+    EXPECT_TRUE(ViewersOver(*screens_.Loaded(ScreenId::Main)).isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, DamagedDecisionFile,
-                         testing::Values("Command5", "cmdPrintDecisions"),
+                         testing::Values("Command5", "cmdPrintDecisions", "cmdViewDecisions"),
                          [](const testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param);
                          });
@@ -175,6 +181,28 @@ TEST_F(StoredDecisions, PrintReadsTheFileAndPrintsTheRecapWhileTheMenuStays) {
     EXPECT_EQ(destination_.OpenCount(), 1);
     EXPECT_TRUE(screens_.IsVisible(ScreenId::Main));
     EXPECT_EQ(screens_.Loaded(ScreenId::Decision1), nullptr);
+}
+
+// The recap on screen is the recap that prints, page for page, and nothing
+// is printed.
+TEST_F(StoredDecisions, ViewShowsTheRecapOnScreenAndPrintsNothing) {
+    Click(ScreenId::Main, QStringLiteral("cmdViewDecisions"));
+    EXPECT_TRUE(dialogs_.Messages().empty());
+    EXPECT_EQ(destination_.OpenCount(), 0);
+    const QList<PrintoutViewer*> viewers = ViewersOver(*screens_.Loaded(ScreenId::Main));
+    ASSERT_EQ(viewers.size(), 1);
+    EXPECT_TRUE(viewers[0]->isVisible());
+    EXPECT_EQ(viewers[0]->windowTitle(), QStringLiteral("Recap3.B2 - Brav4Student"));
+
+    MemoryDestination text;
+    PrintDecisionRecap(text, *globals_);
+    const QStringList printed = QString::fromUtf8(text.Text()).split(QLatin1Char('\n'));
+    QStringList viewed;
+    for (const QStringList& page : ViewedPages(*viewers[0])) {
+        viewed << page << QStringLiteral("\f");
+    }
+    viewed << QString();
+    EXPECT_EQ(viewed, printed);
 }
 
 // No results file: the report run shows error 53 and sends the user to the

@@ -112,10 +112,11 @@ INSTANTIATE_TEST_SUITE_P(
         WindowRow{"frmMain",
                   ScreenId::Main,
                   "Bravantelle  Student Menu",
-                  3960,
+                  5640,
                   6060,
                   false,
-                  {"Command1", "Command3", "Command4", "Command5", "cmdPrintDecisions"}}),
+                  {"Command1", "Command3", "Command4", "Command5", "cmdPrintDecisions",
+                   "cmdViewDecisions", "cmdViewReport"}}),
     [](const testing::TestParamInfo<WindowRow>& info) { return info.param.name; });
 
 TEST_F(ScreenFixture, EnterOnTheConfigurationScreenPressesContinue) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -9,10 +10,14 @@
 
 #include "SampleDecisions.h"
 #include "base/Failure.h"
+#include "base/PrintScheduler.h"
 #include "printing/ReportPrinter.h"
 #include "printing/TextFileDestination.h"
+#include "printing/ui/PrinterOrScreenDestination.h"
+#include "printing/ui/PrintoutViewer.h"
 #include "printing/ui/SystemPrinterDestination.h"
 #include "reports/DecisionRecap.h"
+#include "support/FakeDialogs.h"
 #include "support/ui/CupsServer.h"
 #include "support/ui/PrintedPdf.h"
 
@@ -27,10 +32,11 @@ std::int16_t FailureNumberOf(const std::function<void()>& action) {
     return 0;
 }
 
-void PrintOneLine(PrintDestination& destination, const PrinterSetup& setup) {
+void PrintOneLine(PrintDestination& destination, const PrinterSetup& setup,
+                  const QString& line = QStringLiteral("one line")) {
     const std::unique_ptr<PageDevice> device = destination.Open(setup);
     ReportPrinter printer(*device);
-    printer.Print("one line");
+    printer.Print(line);
     printer.EndDoc();
 }
 
@@ -40,6 +46,58 @@ TEST(SystemPrinter, NoPrinterInstalledIsDeviceUnavailable) {
     const auto globals = SampleDecisions();
     EXPECT_EQ(FailureNumberOf([&] { PrintDecisionRecap(printer, *globals); }),
               FailureNumber::DeviceUnavailable);
+}
+
+// With no printer installed the menu's printout opens on screen, after one
+// sentence that says why; a printer chosen and gone is still failure 68.
+TEST(PrinterOrScreen, NoPrinterInstalledShowsThePrintoutOnScreen) {
+    const ScopedCupsServer nowhere(QByteArrayLiteral("/nonexistent/brav4student-test.sock"));
+    FakeDialogs dialogs;
+    QTemporaryDir folder;
+    PrinterOrScreenDestination destination(dialogs, [&folder] { return folder.path(); });
+    const auto globals = SampleDecisions();
+    dialogs.AnswerMessage(MessageAnswer::Ok);
+    PrintDecisionRecap(destination, *globals);
+    ASSERT_EQ(dialogs.Messages().size(), 1u);
+    EXPECT_EQ(dialogs.Messages()[0], (MessageBox{kNoPrinterShowsOnScreen, kProgramTitle,
+                                                 MessageIcon::Information, MessageButtons::Ok}));
+    ASSERT_EQ(destination.OpenViewers().size(), 1u);
+    EXPECT_TRUE(destination.OpenViewers()[0]->isVisible());
+    EXPECT_EQ(destination.OpenViewers()[0]->windowTitle(),
+              QStringLiteral("Recap3.B2 - Brav4Student"));
+
+    PrinterSetup gone;
+    gone.printerName = QStringLiteral("NoSuchQueue");
+    EXPECT_EQ(FailureNumberOf([&] { PrintOneLine(destination, gone); }),
+              FailureNumber::DeviceUnavailable);
+    EXPECT_EQ(destination.OpenViewers().size(), 1u);
+}
+
+// A scheduler that takes the connection and never answers ends the printout
+// in failure 68 once the wait is over, instead of hanging the program.
+TEST(SilentScheduler, EndsThePrintoutInDeviceUnavailable) {
+    const SilentPrintScheduler silent;
+    FakeDialogs dialogs;
+    SystemPrinterDestination printer;
+    PrinterOrScreenDestination menu(dialogs, [] { return QString(); });
+    const auto globals = SampleDecisions();
+    for (PrintDestination* destination :
+         std::initializer_list<PrintDestination*>{&printer, &menu}) {
+        QElapsedTimer clock;
+        clock.start();
+        try {
+            PrintDecisionRecap(*destination, *globals);
+            ADD_FAILURE() << "no failure raised";
+        } catch (const Failure& failure) {
+            EXPECT_EQ(failure.Number(), FailureNumber::DeviceUnavailable);
+            EXPECT_EQ(failure.Description(),
+                      QStringLiteral("Device unavailable: the print system at %1 did not answer "
+                                     "within 5 seconds")
+                          .arg(QString::fromLocal8Bit(silent.Socket())));
+        }
+        EXPECT_LT(clock.elapsed(), 2 * 1000 * kPrintSchedulerWait.count());
+    }
+    EXPECT_TRUE(menu.OpenViewers().empty());
 }
 
 // Prints for real, to the queues of the test run's own scheduler: "PDF", the
@@ -101,6 +159,32 @@ TEST_F(RealPrint, PrintoutStoppedHalfWaySendsNoJob) {
     }
     EXPECT_EQ(added.size(), 1) << added.join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(PdfTextLines(printed).join(QString()).simplified(), QStringLiteral("one line"));
+    for (const QString& name : added) {
+        CupsPdfOutputFolder().remove(name);
+    }
+}
+
+// "Print to File" writes the file that the dialog named; the queue gets no
+// job: the next job sent is the first to come out of it.
+TEST_F(RealPrint, PrintToFileWritesItsFileAndSendsNoJob) {
+    const QStringList before = CupsPdfFiles();
+    QTemporaryDir folder;
+    PrinterSetup toFile;
+    toFile.outputFile = folder.filePath(QStringLiteral("chosen.pdf"));
+    SystemPrinterDestination printer;
+    PrintOneLine(printer, toFile, QStringLiteral("to the file"));
+    EXPECT_EQ(PdfTextLines(toFile.outputFile).join(QString()).simplified(),
+              QStringLiteral("to the file"));
+
+    PrintOneLine(printer, PrinterSetup{}, QStringLiteral("to the queue"));
+    const QString printed = WaitForNewCupsPdf(before);
+    ASSERT_FALSE(printed.isEmpty());
+    QStringList added = CupsPdfFiles();
+    for (const QString& name : before) {
+        added.removeAll(name);
+    }
+    EXPECT_EQ(added.size(), 1) << added.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(PdfTextLines(printed).join(QString()).simplified(), QStringLiteral("to the queue"));
     for (const QString& name : added) {
         CupsPdfOutputFolder().remove(name);
     }

@@ -5,8 +5,10 @@
 #include <memory>
 
 #include "base/ErrorMessages.h"
+#include "printing/ui/PrintoutViewer.h"
 #include "support/ResultsFileWriter.h"
 #include "support/ui/ScreenFixture.h"
+#include "support/ui/ViewedPages.h"
 
 namespace {
 
@@ -92,6 +94,32 @@ TEST_F(MenuReport, BlankFontNamePrintsNothingAndKeepsTheMenu) {
     EXPECT_EQ(destination_.OpenCount(), 0);
     EXPECT_EQ(Session().CompanyCount, 4) << "the file was read before the prompt";
     EXPECT_TRUE(screens_.IsVisible(ScreenId::Main));
+}
+
+// On screen: the same reading, no print prompt, the three pages in a window
+// over the menu, and nothing printed.
+TEST_F(MenuReport, ViewShowsTheReportWithoutThePrompt) {
+    WriteFileBytes(DataPath(), Writer().Bytes());
+    Click(ScreenId::Main, QStringLiteral("cmdViewReport"));
+    EXPECT_TRUE(dialogs_.Messages().empty());
+    EXPECT_EQ(destination_.OpenCount(), 0);
+    const QList<PrintoutViewer*> viewers = ViewersOver(*screens_.Loaded(ScreenId::Main));
+    ASSERT_EQ(viewers.size(), 1);
+    EXPECT_EQ(viewers[0]->windowTitle(), QStringLiteral("Report1.A2 - Brav4Student"));
+    const QList<QStringList> pages = ViewedPages(*viewers[0]);
+    ASSERT_EQ(pages.size(), 3);
+    EXPECT_TRUE(pages[0][3].startsWith(QStringLiteral("    Period 2  BRAVANTELLE")));
+    EXPECT_EQ(pages[0][8].left(kBeginningCapacity750.size()), kBeginningCapacity750);
+}
+
+TEST_F(MenuReport, ViewWithoutAResultsFileShowsItsMessageAndNoWindow) {
+    dialogs_.AnswerMessage(MessageAnswer::Ok);
+    Click(ScreenId::Main, QStringLiteral("cmdViewReport"));
+    SettleUnloads();
+    ASSERT_EQ(dialogs_.Messages().size(), 1u);
+    EXPECT_TRUE(dialogs_.Messages()[0].text.startsWith(QStringLiteral("Error Number: 53")));
+    EXPECT_TRUE(screens_.IsVisible(ScreenId::ConfigFiles));
+    EXPECT_TRUE(ViewersOver(*screens_.Loaded(ScreenId::Main)).isEmpty());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QPageSize>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
 
@@ -9,7 +10,13 @@
 #include "app/ui/CommandLine.h"
 #include "base/GlobalVariables.h"
 #include "decisions/DecisionFile.h"
+#include "printing/RecordingDestination.h"
+#include "printing/ReportPrintStart.h"
 #include "printing/TextFileDestination.h"
+#include "printing/ui/PageGeometry.h"
+#include "printing/ui/PdfFileDestination.h"
+#include "printing/ui/PrintoutLayout.h"
+#include "printing/ui/PrintoutViewer.h"
 #include "printing/ui/SystemPrinterDestination.h"
 #include "reports/PeriodReport.h"
 #include "support/FakeDialogs.h"
@@ -18,6 +25,7 @@
 #include "support/ResultsFileWriter.h"
 #include "support/ui/CupsServer.h"
 #include "support/ui/PrintedPdf.h"
+#include "support/ui/ViewedPages.h"
 
 namespace {
 
@@ -126,6 +134,92 @@ TEST_F(WholeReport, SecondCopyPrintsInFullFromTheSameRecord) {
     // The 10-K is on page 3: the first copy put 800000 in place of company
     // 5's zero share count, and the second shows the same figures.
     EXPECT_TRUE(pages[2].join(QLatin1Char('\n')).contains(QStringLiteral("INDUSTRY 10-K")));
+}
+
+struct PaperRow {
+    const char* name;
+    QPageSize::PageSizeId paper;
+    std::int16_t copies;
+};
+
+class EveryNoticeReport : public testing::TestWithParam<PaperRow> {
+protected:
+    // The report of the industry with every notice, in the report's preset
+    // font on the row's paper.
+    void Print(PrintDestination& destination) {
+        auto globals = RealisticIndustryWithEveryNotice();
+        globals->Session.CompanyNo = kRealisticCompany;
+        ReportPrintChoice choice = PresetReportPrintChoice();
+        const QSizeF size = QPageSize(GetParam().paper).size(QPageSize::Point);
+        choice.setup.paper = PaperChoice{size, false,
+                                         QMarginsF(kPrintoutMarginPoints, kPrintoutMarginPoints,
+                                                   kPrintoutMarginPoints, kPrintoutMarginPoints)};
+        PrintPeriodReport(*globals, choice, destination, kRealisticCompany, GetParam().copies);
+    }
+
+    QTemporaryDir folder_;
+};
+
+// As many sheets as the text form has pages, each with every character of its
+// page in its column and row.
+TEST_P(EveryNoticeReport, PrintsEveryPageOfTheTextFormOnOneSheet) {
+    const QString pdf = folder_.filePath(QStringLiteral("report.pdf"));
+    const QString text = folder_.filePath(QStringLiteral("report.txt"));
+    PdfFileDestination pdfFile(pdf);
+    TextFileDestination textFile(text);
+    RecordingDestination recording;
+    Print(pdfFile);
+    Print(textFile);
+    Print(recording);
+    // On A4 the document is narrowed to the widest incident line.
+    const QSizeF printable = PrintoutPageLayout(std::nullopt, QPageSize(GetParam().paper))
+                                 .paintRect(QPageLayout::Point)
+                                 .size();
+    const double column = LayOutPrintout(recording.Printout(), printable).fonts.back().column;
+
+    const QList<QStringList> textPages = Pages(TextFormLines(text));
+    const QList<QStringList> pdfPages = Pages(PdfTextLines(pdf, column));
+    ASSERT_EQ(textPages.size(), 3 * GetParam().copies);
+    EXPECT_EQ(PdfPageCount(pdf), textPages.size());
+    ASSERT_EQ(pdfPages.size(), textPages.size());
+    for (qsizetype page = 0; page < textPages.size(); ++page) {
+        EXPECT_TRUE(SameColumns(pdfPages[page], textPages[page])) << "page " << page + 1;
+    }
+    EXPECT_TRUE(SameRows(pdf, TextFormLines(text)));
+    EXPECT_EQ(PdfPageSize(pdf), QPageSize(GetParam().paper).size(QPageSize::Point));
+}
+
+INSTANTIATE_TEST_SUITE_P(Papers, EveryNoticeReport,
+                         testing::Values(PaperRow{"Letter", QPageSize::Letter, 1},
+                                         PaperRow{"A4", QPageSize::A4, 1},
+                                         PaperRow{"LetterTwoCopies", QPageSize::Letter, 2}),
+                         [](const testing::TestParamInfo<PaperRow>& info) {
+                             return info.param.name;
+                         });
+
+// The window shows the pages that the PDF file has, line for line.
+TEST_F(WholeReport, ScreenShowsThePagesOfThePdf) {
+    auto globals = RealisticIndustryWithEveryNotice();
+    globals->Session.CompanyNo = kRealisticCompany;
+    RecordingDestination recording;
+    PrintPeriodReport(*globals, PresetReportPrintChoice(), recording, kRealisticCompany, 1);
+    FakeDialogs dialogs;
+    PrintoutViewer viewer({recording.Printout(), recording.Setup().documentName, Location()},
+                          dialogs, recording);
+    const QString pdf = PathOf(QStringLiteral("report.pdf"));
+    PdfFileDestination file(pdf);
+    {
+        const std::unique_ptr<PageDevice> device = file.Open(PrinterSetup{});
+        Replay(recording.Printout(), *device);
+    }
+
+    const QList<QStringList> viewed = ViewedPages(viewer);
+    const QList<QStringList> pdfPages = Pages(PdfTextLines(pdf));
+    ASSERT_EQ(viewer.PageCount(), PdfPageCount(pdf));
+    ASSERT_EQ(pdfPages.size(), viewed.size());
+    for (qsizetype page = 0; page < viewed.size(); ++page) {
+        EXPECT_TRUE(SameColumns(pdfPages[page], viewed[page])) << "page " << page + 1;
+    }
 }
 
 TEST_F(WholeReport, MenuPrintsOnTheDefaultPrinterWhatTheTextFormShows) {

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+#include "printing/RecordedPrintout.h"
+
+class Dialogs;
+class PrintDestination;
+class PrintoutCanvas;
+class QLabel;
+class QScrollArea;
+
+// A window showing a printout's pages exactly as they print on the regional
+// paper: page by page with Page Up, Page Down, Home and End or the buttons,
+// zoom with Ctrl and +, -, the wheel or the buttons, fitted to the window's
+// width when it opens. "Print…" asks the printer dialog and prints it;
+// "Save as PDF…" asks for a file in the team's folder and writes it there.
+// Failures of both are shown as the error routine shows them.
+class PrintoutViewer : public QWidget {
+    Q_OBJECT
+
+public:
+    struct Document {
+        RecordedPrintout printout;
+        QString name;    // "Report3.B2": the window's title and the offered file name
+        QString folder;  // where the file dialog opens
+    };
+
+    PrintoutViewer(Document document, Dialogs& dialogs, PrintDestination& printer,
+                   QWidget* parent = nullptr);
+    ~PrintoutViewer() override;
+
+    int PageCount() const;
+    int CurrentPage() const;  // from 1
+    double Zoom() const;      // 1: the paper's own size
+    const PrintoutCanvas& Canvas() const { return *canvas_; }
+
+    void ShowPage(int page);
+    void SetZoom(double zoom);
+    void FitWidth();
+    void Print();
+    void SaveAsPdf();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void UpdateStatus();
+    void RunReportingFailures(const std::function<void()>& action);
+
+    Document document_;
+    Dialogs& dialogs_;
+    PrintDestination& printer_;
+    QScrollArea* scroll_ = nullptr;
+    PrintoutCanvas* canvas_ = nullptr;
+    QLabel* pageLabel_ = nullptr;
+    QLabel* zoomLabel_ = nullptr;
+    bool fitted_ = false;
+};
