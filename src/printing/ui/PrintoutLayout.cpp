@@ -18,6 +18,8 @@ const QString kDefaultFamily = QStringLiteral("Courier New");
 constexpr double kDefaultSize = 10;
 // Narrower than this, a font is reduced in size instead.
 constexpr double kNarrowest = 0.75;
+// The printouts' tables place their values within the first 80 columns.
+constexpr qsizetype kTableColumns = 80;
 // The tightest line pitch, as a share of the usual one: 0.95 times the size.
 constexpr double kTightestPitch = 0.95 / 1.04;
 constexpr double kPointsPerInch = 72;
@@ -69,11 +71,17 @@ PrintoutPages::Font Measured(const QFont& font) {
             fixed};
 }
 
+// The columns of the font that fit across width.
+qsizetype ColumnsAcross(const PrintoutPages::Font& font, double width) {
+    return static_cast<qsizetype>((width + kMarginOverhangPoints) / font.column);
+}
+
 // Narrows the font, and below kNarrowest also reduces it, until columns
-// characters fit across width.
+// characters fit across width. A font that holds the printouts' tables keeps
+// its width: only its lines wider than the sheet are narrowed.
 PrintoutPages::Font FittedAcross(PrintoutPages::Font font, qsizetype columns, double width) {
     const double room = width + kMarginOverhangPoints;
-    if (columns == 0 || static_cast<double>(columns) * font.column <= room) {
+    if (columns <= ColumnsAcross(font, width) || ColumnsAcross(font, width) >= kTableColumns) {
         return font;
     }
     const double share = room / (static_cast<double>(columns) * font.column);
@@ -117,22 +125,31 @@ qsizetype VisibleColumns(const QString& line) {
     return end;
 }
 
+// A line wider than the sheet in a font that keeps its width: narrowed on
+// its own to fit, and below kNarrowest also made smaller.
+void FitLineAcross(PrintoutPages::Line& line, const PrintoutPages::Font& font, double width) {
+    const qsizetype columns = VisibleColumns(line.text);
+    if (columns <= ColumnsAcross(font, width)) {
+        return;
+    }
+    line.narrowing = (width + kMarginOverhangPoints) / (static_cast<double>(columns) * font.column);
+    line.lowering = std::min(1.0, line.narrowing / kNarrowest);
+}
+
 // A fixed-pitch font keeps its own advance on the column grid, so a word is
-// drawn whole; a proportional one is placed character by character.
-void DrawLine(QPainter& painter, const QString& line, double baseline,
-              const PrintoutPages::Font& font, double unitsPerPoint) {
-    const double step = font.column / font.narrowing * unitsPerPoint;
+// drawn whole; a proportional one is placed character by character. The
+// painter's origin is on the line's baseline.
+void DrawLine(QPainter& painter, const QString& line, double step, bool fixed) {
     for (qsizetype at = 0; at < line.size();) {
         if (line[at] == QLatin1Char(' ')) {
             ++at;
             continue;
         }
         qsizetype end = at + 1;
-        while (font.fixed && end < line.size() && line[end] != QLatin1Char(' ')) {
+        while (fixed && end < line.size() && line[end] != QLatin1Char(' ')) {
             ++end;
         }
-        painter.drawText(QPointF(static_cast<double>(at) * step, baseline * unitsPerPoint),
-                         line.mid(at, end - at));
+        painter.drawText(QPointF(static_cast<double>(at) * step, 0), line.mid(at, end - at));
         at = end;
     }
 }
@@ -181,7 +198,9 @@ PrintoutPages LayOutPrintout(const RecordedPrintout& printout, const QSizeF& pri
                     laidOut.pages.emplace_back();
                     top = 0;
                 }
-                laidOut.pages.back().push_back({entry.text, top, font});
+                PrintoutPages::Line line{entry.text, top, font};
+                FitLineAcross(line, laidOut.fonts[font], printableSize.width());
+                laidOut.pages.back().push_back(line);
                 top += pitch;
                 break;
             }
@@ -200,8 +219,9 @@ void DrawPrintoutPage(QPainter& painter, const PrintoutPages& pages, std::size_t
             shownFont = line.font;
         }
         painter.save();
-        painter.scale(font.narrowing, 1);
-        DrawLine(painter, line.text, line.top + font.ascent, font, unitsPerPoint);
+        painter.translate(0, (line.top + font.ascent) * unitsPerPoint);
+        painter.scale(font.narrowing * line.narrowing, line.lowering);
+        DrawLine(painter, line.text, font.column / font.narrowing * unitsPerPoint, font.fixed);
         painter.restore();
     }
 }

@@ -16,10 +16,13 @@ class QPainter;
 // same laid-out pages.
 //
 // Each character takes one column of its font: the font's advance, or for a
-// proportional font its average character width. A font whose widest line
-// does not fit across the page is narrowed, down to three quarters of its
-// width, and below that also reduced in size, so that no character falls off
-// the sheet. A printout whose longest page is a few lines too long for the
+// proportional font its average character width. No character falls off the
+// sheet: a font too wide for the printouts' tables (80 columns) is narrowed
+// to fit the widest line of the printout, down to three quarters of its
+// width and below that also reduced in size; in a font that holds the tables,
+// only a line wider than the sheet is narrowed, on its own, and below three
+// quarters also made smaller, so that the columns of the other lines stay
+// those of the font. A printout whose longest page is a few lines too long for the
 // sheet has its lines set closer, down to 0.95 times the font size from one
 // line to the next, so that each page stays one sheet; a page longer than
 // that, and any line that would end below the page, goes onto the next page.
@@ -36,6 +39,8 @@ struct PrintoutPages {
         QString text;
         double top = 0;
         std::size_t font = 0;
+        double narrowing = 1;  // of a line wider than the sheet, beyond its font's
+        double lowering = 1;   // the height of a line narrowed below three quarters
     };
     using Page = std::vector<Line>;
 

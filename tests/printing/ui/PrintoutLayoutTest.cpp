@@ -34,23 +34,28 @@ struct Sheet {
 
 class AcrossTheSheet : public testing::TestWithParam<Sheet> {};
 
-// As many columns as fit stay at the font's own width; one more narrows it
-// just enough to fit, as a trailing blank does not.
-TEST_P(AcrossTheSheet, TenPointCourierHasItsColumnsAndNarrowsOnlyBeyond) {
+// As many columns as fit keep the font's width, a trailing blank too; a line
+// one column wider is narrowed on its own just enough to fit, and the other
+// lines keep their columns.
+TEST_P(AcrossTheSheet, TenPointCourierHasItsColumnsAndOnlyAWiderLineIsNarrowed) {
     const QSizeF printable = PrintableSize(GetParam().paper);
     const QString fitting(GetParam().columns, QLatin1Char('8'));
     for (const QString& font : {QStringLiteral("Courier New"), QStringLiteral("courier new")}) {
-        const PrintoutPages fits =
-            LayOutPrintout(Lines(font, 10, {fitting + QStringLiteral("   ")}), printable);
-        EXPECT_EQ(fits.fonts.back().narrowing, 1) << font.toStdString();
-
-        const PrintoutPages wider =
-            LayOutPrintout(Lines(font, 10, {fitting + QLatin1Char('8')}), printable);
-        const PrintoutPages::Font& narrowed = wider.fonts.back();
-        EXPECT_LT(narrowed.narrowing, 1);
-        EXPECT_GT(narrowed.narrowing, 0.97);
-        EXPECT_LE((GetParam().columns + 1) * narrowed.column, printable.width() + 1);
-        EXPECT_EQ(narrowed.font.pointSizeF(), 10);
+        const PrintoutPages pages = LayOutPrintout(
+            Lines(font, 10, {fitting + QStringLiteral("   "), fitting + QLatin1Char('8')}),
+            printable);
+        ASSERT_EQ(pages.pages.size(), 1u);
+        const PrintoutPages::Font& used = pages.fonts.back();
+        EXPECT_EQ(used.narrowing, 1) << font.toStdString();
+        EXPECT_EQ(used.font.pointSizeF(), 10);
+        EXPECT_LE(GetParam().columns * used.column, printable.width() + 1);
+        const PrintoutPages::Line& fits = pages.pages[0][0];
+        const PrintoutPages::Line& wider = pages.pages[0][1];
+        EXPECT_EQ(fits.narrowing, 1);
+        EXPECT_LT(wider.narrowing, 1);
+        EXPECT_GT(wider.narrowing, 0.97);
+        EXPECT_EQ(wider.lowering, 1);
+        EXPECT_LE((GetParam().columns + 1) * used.column * wider.narrowing, printable.width() + 1);
     }
 }
 
@@ -88,8 +93,9 @@ INSTANTIATE_TEST_SUITE_P(Papers, AcrossTheSheet,
                                          Sheet{"A4", QPageSize::A4, 93, 77, 84}),
                          [](const testing::TestParamInfo<Sheet>& info) { return info.param.name; });
 
-// A font chosen large is narrowed to three quarters and then made smaller, so
-// that the widest line still fits; lines beyond a page overflow onto the next.
+// A font chosen too large for the tables' 80 columns is narrowed as a whole,
+// to three quarters and then made smaller, so that the widest line still
+// fits; lines beyond a page overflow onto the next.
 TEST(PrintoutLayout, LargeChosenFontKeepsEveryColumnOnTheSheet) {
     const QSizeF printable = PrintableSize(QPageSize::A4);
     const QStringList lines(100, QString(91, QLatin1Char('W')));

@@ -13,9 +13,7 @@
 #include "printing/RecordingDestination.h"
 #include "printing/ReportPrintStart.h"
 #include "printing/TextFileDestination.h"
-#include "printing/ui/PageGeometry.h"
 #include "printing/ui/PdfFileDestination.h"
-#include "printing/ui/PrintoutLayout.h"
 #include "printing/ui/PrintoutViewer.h"
 #include "printing/ui/SystemPrinterDestination.h"
 #include "reports/PeriodReport.h"
@@ -167,18 +165,11 @@ TEST_P(EveryNoticeReport, PrintsEveryPageOfTheTextFormOnOneSheet) {
     const QString text = folder_.filePath(QStringLiteral("report.txt"));
     PdfFileDestination pdfFile(pdf);
     TextFileDestination textFile(text);
-    RecordingDestination recording;
     Print(pdfFile);
     Print(textFile);
-    Print(recording);
-    // On A4 the document is narrowed to the widest incident line.
-    const QSizeF printable = PrintoutPageLayout(std::nullopt, QPageSize(GetParam().paper))
-                                 .paintRect(QPageLayout::Point)
-                                 .size();
-    const double column = LayOutPrintout(recording.Printout(), printable).fonts.back().column;
 
     const QList<QStringList> textPages = Pages(TextFormLines(text));
-    const QList<QStringList> pdfPages = Pages(PdfTextLines(pdf, column));
+    const QList<QStringList> pdfPages = Pages(PdfTextLines(pdf));
     ASSERT_EQ(textPages.size(), 3 * GetParam().copies);
     EXPECT_EQ(PdfPageCount(pdf), textPages.size());
     ASSERT_EQ(pdfPages.size(), textPages.size());

@@ -66,15 +66,20 @@ QString Visible(const QString& line) {
     return line.left(end);
 }
 
-// The most columns of 10-point courier across the paper's printable width.
+// The most columns of 10-point courier across the paper's printable width:
+// the widest line that is not narrowed.
 qsizetype ColumnsAcross(QPageSize::PageSizeId paper) {
     const QSizeF printable =
         PrintoutPageLayout(std::nullopt, QPageSize(paper)).paintRect(QPageLayout::Point).size();
+    const auto narrowed = [&printable](qsizetype columns) {
+        RecordedPrintout line;
+        line.entries.push_back(
+            {RecordedPrintout::Entry::Kind::Font, QStringLiteral("Courier New"), 10});
+        line.entries.push_back({RecordedPrintout::Entry::Kind::Line, QString(columns, 'x')});
+        return LayOutPrintout(line, printable).pages[0][0].narrowing < 1;
+    };
     qsizetype columns = 1;
-    while (LayOutPrintout({{{RecordedPrintout::Entry::Kind::Line, QString(columns + 1, 'x')}}},
-                          printable)
-               .fonts.back()
-               .narrowing == 1) {
+    while (columns < 200 && !narrowed(columns + 1)) {
         ++columns;
     }
     return columns;
@@ -102,7 +107,7 @@ class WidestLine : public testing::TestWithParam<SheetRow> {};
 
 // Every line that the printouts' statements produce fits across the sheet at
 // the printouts' own 10-point fonts, but for the incident lines that are
-// longer than a sheet is wide: a printout holding one is narrowed to fit.
+// longer than a sheet is wide, which are narrowed on their own to fit.
 // A statement that grows past the sheet fails here.
 TEST_P(WidestLine, OnlyTheLongestIncidentLinesAreWiderThanTheSheet) {
     static const std::vector<RecordedPrintout> printouts = WorstCasePrintouts();

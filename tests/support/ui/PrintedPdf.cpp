@@ -63,10 +63,10 @@ qsizetype LeadingBlanks(const QString& line) {
 
 }  // namespace
 
-QStringList PdfTextLines(const QString& pdfPath, double columnPoints) {
+QStringList PdfTextLines(const QString& pdfPath) {
     return RunTool(QStringLiteral("pdftotext"),
-                   {QStringLiteral("-layout"), QStringLiteral("-fixed"),
-                    QString::number(columnPoints), pdfPath, QStringLiteral("-")})
+                   {QStringLiteral("-layout"), QStringLiteral("-fixed"), QStringLiteral("6"),
+                    pdfPath, QStringLiteral("-")})
         .split(QLatin1Char('\n'));
 }
 

@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
-// The text of a PDF in its character columns (pdftotext -layout -fixed with
-// the column's width: 6 points for 10-point courier); a page break shows as
-// "\f" before the first line of a page.
-QStringList PdfTextLines(const QString& pdfPath, double columnPoints = 6);
+// The text of a PDF in its character columns (pdftotext -layout -fixed 6, for
+// 10-point fixed-pitch text); a page break shows as "\f" before the first
+// line of a page.
+QStringList PdfTextLines(const QString& pdfPath);
 
 int PdfPageCount(const QString& pdfPath);
 
