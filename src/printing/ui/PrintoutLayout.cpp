@@ -137,9 +137,9 @@ void FitLineAcross(PrintoutPages::Line& line, const PrintoutPages::Font& font, d
 }
 
 // A fixed-pitch font keeps its own advance on the column grid, so a word is
-// drawn whole; a proportional one is placed character by character. The
-// painter's origin is on the line's baseline.
-void DrawLine(QPainter& painter, const QString& line, double step, bool fixed) {
+// drawn whole; a proportional one is placed character by character, from
+// start on the baseline.
+void DrawLine(QPainter& painter, const QString& line, QPointF start, double step, bool fixed) {
     for (qsizetype at = 0; at < line.size();) {
         if (line[at] == QLatin1Char(' ')) {
             ++at;
@@ -149,7 +149,8 @@ void DrawLine(QPainter& painter, const QString& line, double step, bool fixed) {
         while (fixed && end < line.size() && line[end] != QLatin1Char(' ')) {
             ++end;
         }
-        painter.drawText(QPointF(static_cast<double>(at) * step, 0), line.mid(at, end - at));
+        painter.drawText(start + QPointF(static_cast<double>(at) * step, 0),
+                         line.mid(at, end - at));
         at = end;
     }
 }
@@ -218,10 +219,18 @@ void DrawPrintoutPage(QPainter& painter, const PrintoutPages& pages, std::size_t
             painter.setFont(font.font);
             shownFont = line.font;
         }
+        const double step = font.column / font.narrowing * unitsPerPoint;
+        const QPointF baseline(0, (line.top + font.ascent) * unitsPerPoint);
+        const double narrowing = font.narrowing * line.narrowing;
+        if (narrowing == 1 && line.lowering == 1) {
+            DrawLine(painter, line.text, baseline, step, font.fixed);
+            continue;
+        }
+        // Narrowed glyphs: the painter is scaled about the line's baseline.
         painter.save();
-        painter.translate(0, (line.top + font.ascent) * unitsPerPoint);
-        painter.scale(font.narrowing * line.narrowing, line.lowering);
-        DrawLine(painter, line.text, font.column / font.narrowing * unitsPerPoint, font.fixed);
+        painter.translate(baseline);
+        painter.scale(narrowing, line.lowering);
+        DrawLine(painter, line.text, QPointF(), step, font.fixed);
         painter.restore();
     }
 }

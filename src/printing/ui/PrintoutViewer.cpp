@@ -1,12 +1,12 @@
 #include "printing/ui/PrintoutViewer.h"
 
-#include <QHBoxLayout>
-#include <QKeyEvent>
+#include <QAction>
 #include <QLabel>
-#include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QToolBar>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -25,19 +25,19 @@ namespace {
 constexpr double kZoomStep = 1.25;
 constexpr double kLeastZoom = 0.25;
 constexpr double kMostZoom = 4;
+constexpr int kTallest = 1000;
 
-QPushButton* AddToolButton(QBoxLayout& row, const QString& name, const QString& text,
-                           const QString& accessibleName, const QKeySequence& key = {}) {
-    auto* button = new QPushButton(text);
-    button->setObjectName(name);
-    button->setAccessibleName(accessibleName);
-    button->setAutoDefault(false);
-    if (!key.isEmpty()) {
-        button->setToolTip(
-            QStringLiteral("%1 (%2)").arg(accessibleName, key.toString(QKeySequence::NativeText)));
-    }
-    row.addWidget(button);
-    return button;
+// A toolbar action with its keys, named for tests and assistive tools; the
+// tool tip names the first key.
+QAction* AddAction(QToolBar& bar, const QString& name, const QString& text,
+                   const QString& description, const QList<QKeySequence>& keys) {
+    QAction* action = bar.addAction(text);
+    action->setObjectName(name);
+    action->setShortcuts(keys);
+    action->setToolTip(QStringLiteral("%1 (%2)").arg(
+        description, keys.first().toString(QKeySequence::NativeText)));
+    bar.widgetForAction(action)->setAccessibleName(description);
+    return action;
 }
 
 QString WithPdfSuffix(const QString& path) {
@@ -75,68 +75,64 @@ PrintoutViewer::PrintoutViewer(Document document, Dialogs& dialogs, PrintDestina
     connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, this,
             &PrintoutViewer::UpdateStatus);
 
-    auto* row = new QHBoxLayout;
-    QPushButton* previous =
-        AddToolButton(*row, QStringLiteral("cmdPreviousPage"), QStringLiteral("Previous Page"),
-                      QStringLiteral("Previous page"), QKeySequence::MoveToPreviousPage);
-    QPushButton* next =
-        AddToolButton(*row, QStringLiteral("cmdNextPage"), QStringLiteral("Next Page"),
-                      QStringLiteral("Next page"), QKeySequence::MoveToNextPage);
+    // A toolbar, which folds what does not fit into a menu on a narrow screen.
+    auto* bar = new QToolBar;
+    bar->setObjectName(QStringLiteral("tlbPrintout"));
+    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    const auto act = [this](QAction* action, auto slot) {
+        connect(action, &QAction::triggered, this, slot);
+    };
+    act(AddAction(*bar, QStringLiteral("cmdPreviousPage"), QStringLiteral("Previous Page"),
+                  QStringLiteral("Previous page"), {QKeySequence(Qt::Key_PageUp)}),
+        [this] { ShowPage(CurrentPage() - 1); });
+    act(AddAction(*bar, QStringLiteral("cmdNextPage"), QStringLiteral("Next Page"),
+                  QStringLiteral("Next page"), {QKeySequence(Qt::Key_PageDown)}),
+        [this] { ShowPage(CurrentPage() + 1); });
     pageLabel_ = new QLabel;
     pageLabel_->setObjectName(QStringLiteral("lblPage"));
-    row->addWidget(pageLabel_);
-    row->addSpacing(12);
-    QPushButton* zoomOut =
-        AddToolButton(*row, QStringLiteral("cmdZoomOut"), QStringLiteral("Zoom Out"),
-                      QStringLiteral("Zoom out"), QKeySequence::ZoomOut);
-    QPushButton* zoomIn =
-        AddToolButton(*row, QStringLiteral("cmdZoomIn"), QStringLiteral("Zoom In"),
-                      QStringLiteral("Zoom in"), QKeySequence::ZoomIn);
-    QPushButton* fitWidth = AddToolButton(
-        *row, QStringLiteral("cmdFitWidth"), QStringLiteral("Fit Width"),
-        QStringLiteral("Fit the page to the window's width"), QKeySequence(Qt::CTRL | Qt::Key_0));
+    pageLabel_->setContentsMargins(6, 0, 12, 0);
+    bar->addWidget(pageLabel_);
+    act(AddAction(*bar, QStringLiteral("cmdZoomOut"), QStringLiteral("Zoom Out"),
+                  QStringLiteral("Zoom out"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)}),
+        [this] { SetZoom(Zoom() / kZoomStep); });
+    act(AddAction(*bar, QStringLiteral("cmdZoomIn"), QStringLiteral("Zoom In"),
+                  QStringLiteral("Zoom in"),
+                  {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}),
+        [this] { SetZoom(Zoom() * kZoomStep); });
+    act(AddAction(*bar, QStringLiteral("cmdFitWidth"), QStringLiteral("Fit Width"),
+                  QStringLiteral("Fit the page to the window's width"),
+                  {QKeySequence(Qt::CTRL | Qt::Key_0)}),
+        [this] { FitWidth(); });
     zoomLabel_ = new QLabel;
     zoomLabel_->setObjectName(QStringLiteral("lblZoom"));
-    row->addWidget(zoomLabel_);
-    row->addStretch();
-    QPushButton* print = AddToolButton(*row, QStringLiteral("cmdPrint"), QStringLiteral("Print…"),
-                                       QStringLiteral("Print"), QKeySequence::Print);
-    QPushButton* save =
-        AddToolButton(*row, QStringLiteral("cmdSaveAsPdf"), QStringLiteral("Save as PDF…"),
-                      QStringLiteral("Save as PDF"), QKeySequence::Save);
-    QPushButton* closeButton =
-        AddToolButton(*row, QStringLiteral("cmdClose"), QStringLiteral("Close"),
-                      QStringLiteral("Close"), QKeySequence(Qt::Key_Escape));
+    zoomLabel_->setContentsMargins(6, 0, 12, 0);
+    bar->addWidget(zoomLabel_);
+    bar->addSeparator();
+    act(AddAction(*bar, QStringLiteral("cmdPrint"), QStringLiteral("Print…"),
+                  QStringLiteral("Print"), {QKeySequence(Qt::CTRL | Qt::Key_P)}),
+        [this] { Print(); });
+    act(AddAction(*bar, QStringLiteral("cmdSaveAsPdf"), QStringLiteral("Save as PDF…"),
+                  QStringLiteral("Save as PDF"), {QKeySequence(Qt::CTRL | Qt::Key_S)}),
+        [this] { SaveAsPdf(); });
+    act(AddAction(*bar, QStringLiteral("cmdClose"), QStringLiteral("Close"),
+                  QStringLiteral("Close"), {QKeySequence(Qt::Key_Escape)}),
+        [this] { QWidget::close(); });
+    // Keys without a button: the first and the last page.
+    connect(new QShortcut(QKeySequence(Qt::Key_Home), this), &QShortcut::activated, this,
+            [this] { ShowPage(1); });
+    connect(new QShortcut(QKeySequence(Qt::Key_End), this), &QShortcut::activated, this,
+            [this] { ShowPage(PageCount()); });
 
     auto* column = new QVBoxLayout(this);
-    column->addLayout(row);
+    column->addWidget(bar);
     column->addWidget(scroll_, 1);
 
-    const auto shortcut = [this](const QKeySequence& key, auto slot) {
-        connect(new QShortcut(key, this), &QShortcut::activated, this, slot);
-    };
-    connect(previous, &QPushButton::clicked, this, [this] { ShowPage(CurrentPage() - 1); });
-    connect(next, &QPushButton::clicked, this, [this] { ShowPage(CurrentPage() + 1); });
-    connect(zoomOut, &QPushButton::clicked, this, [this] { SetZoom(Zoom() / kZoomStep); });
-    connect(zoomIn, &QPushButton::clicked, this, [this] { SetZoom(Zoom() * kZoomStep); });
-    connect(fitWidth, &QPushButton::clicked, this, &PrintoutViewer::FitWidth);
-    connect(print, &QPushButton::clicked, this, &PrintoutViewer::Print);
-    connect(save, &QPushButton::clicked, this, &PrintoutViewer::SaveAsPdf);
-    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
-    shortcut(QKeySequence::MoveToPreviousPage, [this] { ShowPage(CurrentPage() - 1); });
-    shortcut(QKeySequence::MoveToNextPage, [this] { ShowPage(CurrentPage() + 1); });
-    shortcut(QKeySequence(Qt::Key_Home), [this] { ShowPage(1); });
-    shortcut(QKeySequence(Qt::Key_End), [this] { ShowPage(PageCount()); });
-    shortcut(QKeySequence::ZoomIn, [this] { SetZoom(Zoom() * kZoomStep); });
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), [this] { SetZoom(Zoom() * kZoomStep); });
-    shortcut(QKeySequence::ZoomOut, [this] { SetZoom(Zoom() / kZoomStep); });
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { FitWidth(); });
-    shortcut(QKeySequence::Print, [this] { Print(); });
-    shortcut(QKeySequence::Save, [this] { SaveAsPdf(); });
-    shortcut(QKeySequence(Qt::Key_Escape), [this] { QWidget::close(); });
-
+    // A sheet at its own size, as the screen allows, in the middle of it.
+    const QRect screenArea = screen()->availableGeometry();
     const int width = static_cast<int>(canvas_->SheetWidthAtActualSize()) + 60;
-    resize(std::max(width, row->sizeHint().width() + 24), 900);
+    resize(std::min(width, screenArea.width() * 9 / 10),
+           std::min(kTallest, screenArea.height() * 9 / 10));
+    move(screenArea.center() - rect().center());
     scroll_->setFocus();
     UpdateStatus();
 }
@@ -170,8 +166,10 @@ void PrintoutViewer::SetZoom(double zoom) {
     ShowPage(page);
 }
 
+// The pages take more than one screen, so the vertical scroll bar is there.
 void PrintoutViewer::FitWidth() {
-    const int room = scroll_->viewport()->width() - 32;
+    const int room = scroll_->maximumViewportSize().width() -
+                     scroll_->verticalScrollBar()->sizeHint().width() - 32;
     SetZoom(room / canvas_->SheetWidthAtActualSize());
 }
 

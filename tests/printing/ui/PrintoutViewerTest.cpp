@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
@@ -53,6 +53,13 @@ protected:
 
     QString Folder() const { return folder_.path() + QLatin1Char('/'); }
 
+    // Presses the toolbar button of the action named name.
+    void Trigger(const char* name) {
+        QAction* action = viewer_->findChild<QAction*>(QString::fromLatin1(name));
+        ASSERT_NE(action, nullptr) << name;
+        action->trigger();
+    }
+
     QTemporaryDir folder_;
     FakeDialogs dialogs_;
     RecordingDestination printer_;
@@ -85,6 +92,7 @@ TEST_F(Viewer, KeysMoveThroughThePagesAndZoom) {
         {QKeySequence(Qt::Key_PageUp), 2, 1},
         {QKeySequence(Qt::CTRL | Qt::Key_Plus), 2, 1.25},
         {QKeySequence(Qt::CTRL | Qt::Key_Minus), 2, 0.8},
+        {QKeySequence(Qt::CTRL | Qt::Key_Equal), 2, 1.25},
     };
     for (const Step& step : steps) {
         const double zoom = viewer_->Zoom();
@@ -95,27 +103,27 @@ TEST_F(Viewer, KeysMoveThroughThePagesAndZoom) {
     }
 }
 
-TEST_F(Viewer, ButtonsAndTheWheelWithCtrlZoom) {
+TEST_F(Viewer, ToolbarAndTheWheelWithCtrlZoomAndTurnPages) {
     const double fitted = viewer_->Zoom();
-    viewer_->findChild<QPushButton*>(QStringLiteral("cmdZoomIn"))->click();
+    Trigger("cmdZoomIn");
     EXPECT_NEAR(viewer_->Zoom(), fitted * 1.25, 1e-9);
     QWidget* pages = viewer_->findChild<QScrollArea*>(QStringLiteral("pagesView"))->viewport();
     QWheelEvent wheel(QPointF(50, 50), pages->mapToGlobal(QPointF(50, 50)), QPoint(),
                       QPoint(0, -120), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(pages, &wheel);
     EXPECT_NEAR(viewer_->Zoom(), fitted, 1e-9);
-    viewer_->findChild<QPushButton*>(QStringLiteral("cmdZoomIn"))->click();
-    viewer_->findChild<QPushButton*>(QStringLiteral("cmdFitWidth"))->click();
+    Trigger("cmdZoomIn");
+    Trigger("cmdFitWidth");
     EXPECT_NEAR(viewer_->Zoom(), fitted, 1e-9);
-    viewer_->findChild<QPushButton*>(QStringLiteral("cmdNextPage"))->click();
+    Trigger("cmdNextPage");
     EXPECT_EQ(viewer_->CurrentPage(), 2);
-    viewer_->findChild<QPushButton*>(QStringLiteral("cmdPreviousPage"))->click();
+    Trigger("cmdPreviousPage");
     EXPECT_EQ(viewer_->CurrentPage(), 1);
 }
 
 TEST_F(Viewer, SaveAsPdfOffersTheTeamsFolderAndWritesThePages) {
     dialogs_.AnswerSaveFile(folder_.filePath(QStringLiteral("mine")));
-    viewer_->findChild<QPushButton*>(QStringLiteral("cmdSaveAsPdf"))->click();
+    Trigger("cmdSaveAsPdf");
     ASSERT_EQ(dialogs_.SaveFileDialogs().size(), 1u);
     EXPECT_EQ(
         dialogs_.SaveFileDialogs()[0],
@@ -149,7 +157,7 @@ TEST_F(Viewer, PrintSendsThePrintoutWithTheDialogsChoices) {
     chosen.printerName = QStringLiteral("Office");
     chosen.copies = 2;
     dialogs_.AnswerPrinterChoices(chosen);
-    viewer_->findChild<QPushButton*>(QStringLiteral("cmdPrint"))->click();
+    Trigger("cmdPrint");
     EXPECT_EQ(dialogs_.PrinterDialogCount(), 2);
     EXPECT_EQ(printer_.Setup().printerName, QStringLiteral("Office"));
     EXPECT_EQ(printer_.Setup().copies, 2);
