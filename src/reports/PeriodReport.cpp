@@ -90,7 +90,8 @@ void PrintPeriodReport(GlobalVariables& globals, const ReportPrintChoice& choice
     setup.documentName = ReportName(globals.Session, company);
     const std::unique_ptr<PageDevice> device = destination.Open(setup);
     ReportPrinter printer(*device);
-    ApplyChosenFont(printer, choice);
+    printer.SetFontSize(choice.fontSize);
+    printer.SetFontName(choice.fontName);
 
     globals.ReportCopies = copies;
     globals.ReportCompany = company;
