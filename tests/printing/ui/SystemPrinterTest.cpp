@@ -113,6 +113,26 @@ protected:
         server_.emplace(TestCupsSocket());
     }
 
+    // Sends a job of one line to the default queue and expects it to be the
+    // only one that came out since before: jobs are printed in order, so a job
+    // sent before it would show first.
+    static void ExpectOnlyTheNextJob(const QStringList& before) {
+        SystemPrinterDestination printer;
+        PrintOneLine(printer, PrinterSetup{}, QStringLiteral("the next job"));
+        const QString printed = WaitForNewCupsPdf(before);
+        ASSERT_FALSE(printed.isEmpty());
+        QStringList added = CupsPdfFiles();
+        for (const QString& name : before) {
+            added.removeAll(name);
+        }
+        EXPECT_EQ(added.size(), 1) << added.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(PdfTextLines(printed).join(QString()).simplified(),
+                  QStringLiteral("the next job"));
+        for (const QString& name : added) {
+            CupsPdfOutputFolder().remove(name);
+        }
+    }
+
     std::optional<ScopedCupsServer> server_;
 };
 
@@ -149,23 +169,11 @@ TEST_F(RealPrint, PrintoutStoppedHalfWaySendsNoJob) {
         throw Failure(FailureNumber::Overflow, QStringLiteral("Overflow"));
     } catch (const Failure&) {
     }
-    // Jobs are printed in order: a job sent before this one would show first.
-    PrintOneLine(printer, PrinterSetup{});
-    const QString printed = WaitForNewCupsPdf(before);
-    ASSERT_FALSE(printed.isEmpty());
-    QStringList added = CupsPdfFiles();
-    for (const QString& name : before) {
-        added.removeAll(name);
-    }
-    EXPECT_EQ(added.size(), 1) << added.join(QLatin1Char(' ')).toStdString();
-    EXPECT_EQ(PdfTextLines(printed).join(QString()).simplified(), QStringLiteral("one line"));
-    for (const QString& name : added) {
-        CupsPdfOutputFolder().remove(name);
-    }
+    ExpectOnlyTheNextJob(before);
 }
 
 // "Print to File" writes the file that the dialog named; the queue gets no
-// job: the next job sent is the first to come out of it.
+// job.
 TEST_F(RealPrint, PrintToFileWritesItsFileAndSendsNoJob) {
     const QStringList before = CupsPdfFiles();
     QTemporaryDir folder;
@@ -176,18 +184,7 @@ TEST_F(RealPrint, PrintToFileWritesItsFileAndSendsNoJob) {
     EXPECT_EQ(PdfTextLines(toFile.outputFile).join(QString()).simplified(),
               QStringLiteral("to the file"));
 
-    PrintOneLine(printer, PrinterSetup{}, QStringLiteral("to the queue"));
-    const QString printed = WaitForNewCupsPdf(before);
-    ASSERT_FALSE(printed.isEmpty());
-    QStringList added = CupsPdfFiles();
-    for (const QString& name : before) {
-        added.removeAll(name);
-    }
-    EXPECT_EQ(added.size(), 1) << added.join(QLatin1Char(' ')).toStdString();
-    EXPECT_EQ(PdfTextLines(printed).join(QString()).simplified(), QStringLiteral("to the queue"));
-    for (const QString& name : added) {
-        CupsPdfOutputFolder().remove(name);
-    }
+    ExpectOnlyTheNextJob(before);
 }
 
 TEST_F(RealPrint, JobThatTheQueueRefusesIsPrinterNotReady) {
