@@ -16,30 +16,12 @@ void StartNewPage(QPagedPaintDevice& device) {
 
 }  // namespace
 
+// The target is only drawn on once the document has ended, after construction.
 PaintedPageDevice::PaintedPageDevice(std::unique_ptr<PaintTarget> target, const PagePlan& plan)
-    : target_(std::move(target)),
-      plan_(plan),
-      recording_([this](RecordedPrintout printout) { PaintPrintout(printout, *target_, plan_); }) {}
-
-void PaintedPageDevice::SetFont(const QString& name, double size) {
-    recording_.SetFont(name, size);
-}
-
-void PaintedPageDevice::BeginDocument() {
-    recording_.BeginDocument();
-}
-
-void PaintedPageDevice::WriteLine(const QString& line) {
-    recording_.WriteLine(line);
-}
-
-void PaintedPageDevice::EndPage() {
-    recording_.EndPage();
-}
-
-void PaintedPageDevice::EndDocument() {
-    recording_.EndDocument();
-}
+    : RecordingPageDevice(
+          [this](RecordedPrintout printout) { PaintPrintout(printout, *target_, plan_); }),
+      target_(std::move(target)),
+      plan_(plan) {}
 
 void PaintPrintout(const RecordedPrintout& printout, PaintTarget& target, const PagePlan& plan) {
     if (!printout.HasLines()) {

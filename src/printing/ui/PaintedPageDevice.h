@@ -1,10 +1,7 @@
 #pragma once
 
-#include <QString>
-
 #include <memory>
 
-#include "printing/PageDevice.h"
 #include "printing/RecordedPrintout.h"
 #include "printing/ui/PaintTarget.h"
 
@@ -21,20 +18,13 @@ struct PagePlan {
 //
 // The document is only recorded until it ends and is drawn then, so a
 // printout that stops half-way never reaches the printer or the file.
-class PaintedPageDevice : public PageDevice {
+class PaintedPageDevice : public RecordingPageDevice {
 public:
     PaintedPageDevice(std::unique_ptr<PaintTarget> target, const PagePlan& plan);
-
-    void SetFont(const QString& name, double size) override;
-    void BeginDocument() override;
-    void WriteLine(const QString& line) override;
-    void EndPage() override;
-    void EndDocument() override;
 
 private:
     std::unique_ptr<PaintTarget> target_;
     PagePlan plan_;
-    RecordingPageDevice recording_;
 };
 
 // Draws a recorded printout on target and hands it over. A printout without
