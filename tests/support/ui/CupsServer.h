@@ -48,7 +48,6 @@ private:
     std::optional<ScopedCupsServer> server_;
 };
 
-
 // True when the scheduler at socket answers.
 bool CupsSchedulerAnswers(const QByteArray& socket);
 
