@@ -9,8 +9,6 @@
 #include <QTest>
 #include <QWheelEvent>
 
-#include "base/ErrorMessages.h"
-#include "base/Failure.h"
 #include "printing/RecordingDestination.h"
 #include "printing/ui/PrintoutCanvas.h"
 #include "printing/ui/PrintoutViewer.h"
@@ -144,7 +142,8 @@ TEST_F(Viewer, SaveCancelledWritesNothingAndAFailureIsShown) {
     dialogs_.AnswerMessage(MessageAnswer::Ok);
     viewer_->SaveAsPdf();
     ASSERT_EQ(dialogs_.Messages().size(), 1u);
-    EXPECT_EQ(dialogs_.Messages()[0].title, ErrorMessageFor(FailureNumber::FileNotFound, {}).title);
+    EXPECT_TRUE(dialogs_.Messages()[0].text.startsWith(QStringLiteral("Error Number: 76")))
+        << "the folder is missing: " << dialogs_.Messages()[0].text.toStdString();
     EXPECT_TRUE(viewer_->isVisible());
 }
 
