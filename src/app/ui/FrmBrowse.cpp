@@ -19,6 +19,7 @@
 #include "base/GlobalVariables.h"
 #include "base/SystemErrors.h"
 #include "base/ui/AppContext.h"
+#include "base/ui/ScreenApplication.h"
 #include "base/ui/ScreenColours.h"
 #include "base/ui/ScreenLayout.h"
 #include "base/ui/Screens.h"
@@ -114,11 +115,12 @@ FrmBrowse::FrmBrowse(AppContext& context)
         // The lists stay empty until the user picks a drive or folder.
     }
 
-    connect(drive1_, &QComboBox::activated, this, &FrmBrowse::OnDriveChange);
-    connect(dir1_, &QListWidget::itemActivated, this, &FrmBrowse::OnFolderActivated);
+    connect(drive1_, &QComboBox::activated, this, Reporting(this, &FrmBrowse::OnDriveChange));
+    connect(dir1_, &QListWidget::itemActivated, this,
+            Reporting(this, &FrmBrowse::OnFolderActivated));
     dir1_->installEventFilter(this);
-    connect(selectButton, &QPushButton::clicked, this, &FrmBrowse::OnSelect);
-    connect(cancelButton, &QPushButton::clicked, this, &FrmBrowse::OnCancel);
+    connect(selectButton, &QPushButton::clicked, this, Reporting(this, &FrmBrowse::OnSelect));
+    connect(cancelButton, &QPushButton::clicked, this, Reporting(this, &FrmBrowse::OnCancel));
     drive1_->setFocus();
 }
 

@@ -20,6 +20,7 @@
 #include "base/ReportErrorHandler.h"
 #include "base/SystemErrors.h"
 #include "base/ui/AppContext.h"
+#include "base/ui/ScreenApplication.h"
 #include "base/ui/ScreenColours.h"
 #include "base/ui/ScreenLayout.h"
 #include "base/ui/Screens.h"
@@ -46,7 +47,7 @@ QStringList OneToTwelve() {
 }
 
 void ConnectClick(QComboBox* list, FrmConfigFiles* screen, void (FrmConfigFiles::*handler)()) {
-    QObject::connect(list, &QComboBox::activated, screen, handler);
+    QObject::connect(list, &QComboBox::activated, screen, Reporting(screen, handler));
 }
 
 }  // namespace
@@ -108,8 +109,10 @@ FrmConfigFiles::FrmConfigFiles(AppContext& context)
     ConnectClick(cboPeriod_, this, &FrmConfigFiles::OnPeriodClick);
     ConnectClick(cboNC_, this, &FrmConfigFiles::OnCompanyClick);
     ConnectClick(cboStudentDecisions_, this, &FrmConfigFiles::OnLocationClick);
-    connect(continueButton, &QPushButton::clicked, this, &FrmConfigFiles::OnContinue);
-    connect(exitButton, &QPushButton::clicked, this, [this] { context_.screens.ExitProgram(); });
+    connect(continueButton, &QPushButton::clicked, this,
+            Reporting(this, &FrmConfigFiles::OnContinue));
+    connect(exitButton, &QPushButton::clicked, this,
+            Reporting([this] { context_.screens.ExitProgram(); }));
 
     setTabOrder(cboIndustry_, cboPeriod_);
     setTabOrder(cboPeriod_, cboNC_);

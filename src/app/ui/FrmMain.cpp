@@ -8,6 +8,7 @@
 #include "base/GlobalVariables.h"
 #include "base/ReportErrorHandler.h"
 #include "base/ui/AppContext.h"
+#include "base/ui/ScreenApplication.h"
 #include "base/ui/ScreenColours.h"
 #include "base/ui/ScreenLayout.h"
 #include "base/ui/Screens.h"
@@ -56,13 +57,17 @@ FrmMain::FrmMain(AppContext& context)
     QPushButton* viewReport = AddViewButton(QStringLiteral("cmdViewReport"), 4080,
                                             QStringLiteral("View the Period's Report on Screen"));
 
-    connect(enterDecisions, &QPushButton::clicked, this, &FrmMain::OnEnterDecisions);
-    connect(correctDecisions, &QPushButton::clicked, this, &FrmMain::OnCorrectDecisions);
-    connect(printDecisions, &QPushButton::clicked, this, &FrmMain::OnPrintDecisions);
-    connect(printReport, &QPushButton::clicked, this, &FrmMain::OnPrintReport);
-    connect(exitButton, &QPushButton::clicked, this, [this] { context_.screens.ExitProgram(); });
-    connect(viewDecisions, &QPushButton::clicked, this, &FrmMain::OnViewDecisions);
-    connect(viewReport, &QPushButton::clicked, this, &FrmMain::OnViewReport);
+    connect(enterDecisions, &QPushButton::clicked, this,
+            Reporting(this, &FrmMain::OnEnterDecisions));
+    connect(correctDecisions, &QPushButton::clicked, this,
+            Reporting(this, &FrmMain::OnCorrectDecisions));
+    connect(printDecisions, &QPushButton::clicked, this,
+            Reporting(this, &FrmMain::OnPrintDecisions));
+    connect(printReport, &QPushButton::clicked, this, Reporting(this, &FrmMain::OnPrintReport));
+    connect(exitButton, &QPushButton::clicked, this,
+            Reporting([this] { context_.screens.ExitProgram(); }));
+    connect(viewDecisions, &QPushButton::clicked, this, Reporting(this, &FrmMain::OnViewDecisions));
+    connect(viewReport, &QPushButton::clicked, this, Reporting(this, &FrmMain::OnViewReport));
 
     setTabOrder(enterDecisions, printReport);
     setTabOrder(printReport, exitButton);

@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "base/ui/AppContext.h"
+#include "base/ui/ScreenApplication.h"
 #include "base/ui/ScreenColours.h"
 #include "base/ui/ScreenLayout.h"
 #include "base/ui/Screens.h"
@@ -34,7 +35,7 @@ FrmTitle::FrmTitle(AppContext& context)
     QPushButton* continueButton =
         AddButton(*this, QStringLiteral("Command1"), QRect(1560, 5520, 1695, 500),
                   QStringLiteral("Continue"), BoldFont96(), SystemMenuColour());
-    connect(continueButton, &QPushButton::clicked, this, &FrmTitle::OnContinue);
+    connect(continueButton, &QPushButton::clicked, this, Reporting(this, &FrmTitle::OnContinue));
     continueButton->setFocus();
 }
 

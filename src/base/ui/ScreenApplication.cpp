@@ -12,6 +12,10 @@ namespace {
 constexpr std::int16_t kOutOfMemory = 7;
 constexpr std::int16_t kInternalError = 51;
 
+void WriteToStandardError(std::int16_t number, const QString& description) {
+    std::fprintf(stderr, "Error Number: %d\n%s\n", number, description.toLocal8Bit().constData());
+}
+
 }  // namespace
 
 ScreenApplication::ScreenApplication(int& argc, char** argv) : QApplication(argc, argv) {}
@@ -29,23 +33,38 @@ void ScreenApplication::ReportNowhere() {
 bool ScreenApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
-    } catch (const Failure& failure) {
-        Report(failure.Number(), failure.Description());
-    } catch (const std::bad_alloc&) {
-        Report(kOutOfMemory, QStringLiteral("Out of memory"));
-    } catch (const std::exception& error) {
-        Report(kInternalError,
-               QStringLiteral("Internal error: ") + QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        Report(kInternalError, QStringLiteral("Internal error"));
+        ReportCurrentException();
     }
     return false;
 }
 
+void ScreenApplication::ReportCurrentException() {
+    auto* app = dynamic_cast<ScreenApplication*>(QCoreApplication::instance());
+    const auto report = [app](std::int16_t number, const QString& description) {
+        if (app == nullptr) {
+            WriteToStandardError(number, description);
+        } else {
+            app->Report(number, description);
+        }
+    };
+    try {
+        throw;
+    } catch (const Failure& failure) {
+        report(failure.Number(), failure.Description());
+    } catch (const std::bad_alloc&) {
+        report(kOutOfMemory, QStringLiteral("Out of memory"));
+    } catch (const std::exception& error) {
+        report(kInternalError,
+               QStringLiteral("Internal error: ") + QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        report(kInternalError, QStringLiteral("Internal error"));
+    }
+}
+
 void ScreenApplication::Report(std::int16_t number, const QString& description) {
     if (dialogs_ == nullptr || navigator_ == nullptr) {
-        std::fprintf(stderr, "Error Number: %d\n%s\n", number,
-                     description.toLocal8Bit().constData());
+        WriteToStandardError(number, description);
         return;
     }
     ReportErrorHandler(*dialogs_, *navigator_, number, description);

@@ -2,6 +2,11 @@
 
 #include <QApplication>
 
+#include <concepts>
+#include <functional>
+#include <type_traits>
+#include <utility>
+
 class Dialogs;
 class Navigator;
 
@@ -21,9 +26,35 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 
+    // Reports the exception being handled as the net does, through the
+    // running ScreenApplication (standard error when there is none).
+    static void ReportCurrentException();
+
 private:
     void Report(std::int16_t number, const QString& description);
 
     Dialogs* dialogs_ = nullptr;
     Navigator* navigator_ = nullptr;
 };
+
+// A slot that runs a screen's handler and reports whatever it throws before
+// the exception can leave the slot: Qt's frames between the event and the
+// slot are not exception-safe, and unwinding through them leaks the event.
+// The slot takes the signal's arguments that the handler takes, so Qt drops
+// the rest.
+template <typename Handler>
+auto Reporting(Handler handler) {
+    return [handler = std::move(handler)]<typename... Args>(
+               Args && ... args) -> void requires std::invocable<const Handler&, Args...> {
+        try {
+            std::invoke(handler, std::forward<Args>(args)...);
+        } catch (...) {
+            ScreenApplication::ReportCurrentException();
+        }
+    };
+}
+
+template <typename Screen, typename Member>
+auto Reporting(Screen* screen, Member member) {
+    return Reporting(std::bind_front(member, screen));
+}

@@ -13,6 +13,7 @@
 #include "base/GlobalVariables.h"
 #include "base/NumberText.h"
 #include "base/ui/AppContext.h"
+#include "base/ui/ScreenApplication.h"
 #include "base/ui/ScreenColours.h"
 #include "base/ui/ScreenLayout.h"
 #include "base/ui/Screens.h"
@@ -138,12 +139,14 @@ void FrmDecision1::AddControls() {
         AddButton(*this, QStringLiteral("cmdEnterSBUDecisions"), QRect(3000, 7440, 2775, 375),
                   QStringLiteral("NEXT (Enter SBU Decisions)"), BoldFont78(), SystemMenuColour());
 
-    connect(cboIncident_, &QComboBox::activated, this, &FrmDecision1::OnIncidentClick);
-    connect(cboCN_, &QComboBox::activated, this, &FrmDecision1::OnCompanyClick);
-    connect(cmdDefault_, &QPushButton::clicked, this, &FrmDecision1::OnDefault);
-    connect(cmdVerify_, &QPushButton::clicked, this, &FrmDecision1::OnVerify);
-    connect(cmdEnterSBUDecisions_, &QPushButton::clicked, this, &FrmDecision1::OnNext);
-    connect(cmdBack_, &QPushButton::clicked, this, &FrmDecision1::OnBack);
+    connect(cboIncident_, &QComboBox::activated, this,
+            Reporting(this, &FrmDecision1::OnIncidentClick));
+    connect(cboCN_, &QComboBox::activated, this, Reporting(this, &FrmDecision1::OnCompanyClick));
+    connect(cmdDefault_, &QPushButton::clicked, this, Reporting(this, &FrmDecision1::OnDefault));
+    connect(cmdVerify_, &QPushButton::clicked, this, Reporting(this, &FrmDecision1::OnVerify));
+    connect(cmdEnterSBUDecisions_, &QPushButton::clicked, this,
+            Reporting(this, &FrmDecision1::OnNext));
+    connect(cmdBack_, &QPushButton::clicked, this, Reporting(this, &FrmDecision1::OnBack));
 }
 
 void FrmDecision1::SetTabOrder() {

@@ -12,6 +12,7 @@
 #include "base/NumberText.h"
 #include "base/ReportErrorHandler.h"
 #include "base/ui/AppContext.h"
+#include "base/ui/ScreenApplication.h"
 #include "base/ui/ScreenColours.h"
 #include "base/ui/ScreenLayout.h"
 #include "base/ui/Screens.h"
@@ -98,10 +99,11 @@ void FrmDecision2::AddControls() {
                          QStringLiteral("Save Decisions - Return to Menu"), std::nullopt,
                          SystemMenuColour());
 
-    connect(txtSBULocation_, &QLineEdit::textChanged, this, &FrmDecision2::OnLocationChange);
-    connect(cmdDefault_, &QPushButton::clicked, this, &FrmDecision2::OnDefault);
-    connect(cmdVerify_, &QPushButton::clicked, this, &FrmDecision2::OnVerify);
-    connect(cmdSave_, &QPushButton::clicked, this, &FrmDecision2::OnSave);
+    connect(txtSBULocation_, &QLineEdit::textChanged, this,
+            Reporting(this, &FrmDecision2::OnLocationChange));
+    connect(cmdDefault_, &QPushButton::clicked, this, Reporting(this, &FrmDecision2::OnDefault));
+    connect(cmdVerify_, &QPushButton::clicked, this, Reporting(this, &FrmDecision2::OnVerify));
+    connect(cmdSave_, &QPushButton::clicked, this, Reporting(this, &FrmDecision2::OnSave));
 }
 
 void FrmDecision2::AddGrid() {

@@ -15,6 +15,7 @@
 #include "base/Dialogs.h"
 #include "base/ErrorMessages.h"
 #include "base/Failure.h"
+#include "base/ui/ScreenApplication.h"
 #include "printing/PrintDestination.h"
 #include "printing/ui/PageGeometry.h"
 #include "printing/ui/PdfFileDestination.h"
@@ -80,7 +81,7 @@ PrintoutViewer::PrintoutViewer(Document document, Dialogs& dialogs, PrintDestina
     bar->setObjectName(QStringLiteral("tlbPrintout"));
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     const auto act = [this](QAction* action, auto slot) {
-        connect(action, &QAction::triggered, this, slot);
+        connect(action, &QAction::triggered, this, Reporting(slot));
     };
     act(AddAction(*bar, QStringLiteral("cmdPreviousPage"), QStringLiteral("Previous Page"),
                   QStringLiteral("Previous page"), {QKeySequence(Qt::Key_PageUp)}),
@@ -119,9 +120,9 @@ PrintoutViewer::PrintoutViewer(Document document, Dialogs& dialogs, PrintDestina
         [this] { QWidget::close(); });
     // Keys without a button: the first and the last page.
     connect(new QShortcut(QKeySequence(Qt::Key_Home), this), &QShortcut::activated, this,
-            [this] { ShowPage(1); });
+            Reporting([this] { ShowPage(1); }));
     connect(new QShortcut(QKeySequence(Qt::Key_End), this), &QShortcut::activated, this,
-            [this] { ShowPage(PageCount()); });
+            Reporting([this] { ShowPage(PageCount()); }));
 
     auto* column = new QVBoxLayout(this);
     column->addWidget(bar);

@@ -33,9 +33,24 @@ MessageBox ErrorBox(const char* title, int number, const QString& description) {
 
 class EscapingHandler : public testing::TestWithParam<EscapeRow> {};
 
-// A handler that throws, pressed as the user presses it: the error routine
+// Throws from the widget's own event handler, which only the application's
+// net stands under.
+class ThrowingWidget : public QWidget {
+public:
+    static constexpr QEvent::Type kThrow = QEvent::User;
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() == kThrow) {
+            EscapingHandler::GetParam().raise();
+        }
+        return QWidget::event(event);
+    }
+};
+
+// A slot that throws, pressed as the user presses it: the error routine
 // shows the failure, the program goes on and the button works again.
-TEST_P(EscapingHandler, IsReportedAndTheScreenStaysUsable) {
+TEST_P(EscapingHandler, FromASlotIsReportedAndTheScreenStaysUsable) {
     auto* app = dynamic_cast<ScreenApplication*>(QCoreApplication::instance());
     ASSERT_NE(app, nullptr);
     FakeDialogs dialogs;
@@ -45,10 +60,10 @@ TEST_P(EscapingHandler, IsReportedAndTheScreenStaysUsable) {
     QWidget screen;
     auto* button = new QPushButton(QStringLiteral("NEXT"), &screen);
     int presses = 0;
-    QObject::connect(button, &QPushButton::clicked, [&presses] {
-        ++presses;
-        GetParam().raise();
-    });
+    QObject::connect(button, &QPushButton::clicked, &screen, Reporting([&presses] {
+                         ++presses;
+                         GetParam().raise();
+                     }));
     screen.show();
     dialogs.AnswerMessage(MessageAnswer::Ok);
     dialogs.AnswerMessage(MessageAnswer::Ok);
@@ -61,6 +76,23 @@ TEST_P(EscapingHandler, IsReportedAndTheScreenStaysUsable) {
     EXPECT_EQ(navigator.calls, GetParam().afterwards + GetParam().afterwards);
     EXPECT_TRUE(button->isEnabled());
     EXPECT_FALSE(button->isDown());
+}
+
+TEST_P(EscapingHandler, FromAnEventHandlerIsCaughtByTheNet) {
+    auto* app = dynamic_cast<ScreenApplication*>(QCoreApplication::instance());
+    ASSERT_NE(app, nullptr);
+    FakeDialogs dialogs;
+    RecordingNavigator navigator;
+    app->ReportFailuresTo(dialogs, navigator);
+
+    ThrowingWidget screen;
+    dialogs.AnswerMessage(MessageAnswer::Ok);
+    QEvent event(ThrowingWidget::kThrow);
+    EXPECT_FALSE(QCoreApplication::sendEvent(&screen, &event));
+    app->ReportNowhere();
+
+    EXPECT_EQ(dialogs.Messages(), std::vector<MessageBox>{GetParam().box});
+    EXPECT_EQ(navigator.calls, GetParam().afterwards);
 }
 
 INSTANTIATE_TEST_SUITE_P(
