@@ -1,0 +1,119 @@
+#include "reports/Standings.h"
+
+#include <cmath>
+
+#include "base/NumberText.h"
+#include "printing/Formatting.h"
+
+namespace {
+
+constexpr double kSharesWhenNone = 800000;
+
+double PerShare(double amount, double shares) {
+    return ToSingle(RoundHalfEven(ToSingle(amount * 1000 / shares), 2));
+}
+
+CompanyStanding StandingOf(std::int16_t company, const CompanyFigures& figures) {
+    CompanyStanding standing;
+    standing.company = company;
+    standing.figures = figures;
+    standing.sharesOutstanding =
+        figures.sharesOutstanding == 0 ? kSharesWhenNone : figures.sharesOutstanding;
+    standing.marketValue = figures.stockPrice * standing.sharesOutstanding;
+    standing.earningsPerShare = PerShare(figures.profitAfterTax, standing.sharesOutstanding);
+    standing.dividendsPerShare = PerShare(figures.dividendsPaid, standing.sharesOutstanding);
+    return standing;
+}
+
+void Rank(std::vector<CompanyStanding>& companies) {
+    for (CompanyStanding& standing : companies) {
+        standing.rank = 1;
+        for (const CompanyStanding& other : companies) {
+            if (other.figures.stockPrice > standing.figures.stockPrice) {
+                ++standing.rank;
+            }
+        }
+    }
+}
+
+void CompareWith(std::vector<CompanyStanding>& companies,
+                 const std::vector<CompanyStanding>& before) {
+    for (CompanyStanding& standing : companies) {
+        const std::size_t at = static_cast<std::size_t>(standing.company - 1);
+        if (at < before.size()) {
+            standing.rankChange = before[at].rank - standing.rank;
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<PeriodStandings> RankHistory(const ResultsHistory& history) {
+    std::vector<PeriodStandings> standings;
+    for (const PeriodFigures& period : history.periods) {
+        PeriodStandings ranked{period.period, {}};
+        for (std::size_t at = 0; at < period.companies.size(); ++at) {
+            ranked.companies.push_back(
+                StandingOf(static_cast<std::int16_t>(at + 1), period.companies[at]));
+        }
+        Rank(ranked.companies);
+        if (!standings.empty() && standings.back().period == period.period - 1) {
+            CompareWith(ranked.companies, standings.back().companies);
+        }
+        standings.push_back(std::move(ranked));
+    }
+    return standings;
+}
+
+double MeasureValue(const CompanyStanding& standing, Measure measure) {
+    switch (measure) {
+        case Measure::Sales:
+            return standing.figures.sales;
+        case Measure::ProfitAfterTax:
+            return standing.figures.profitAfterTax;
+        case Measure::StockPrice:
+            return standing.figures.stockPrice;
+        case Measure::MarketValue:
+            return standing.marketValue;
+        case Measure::EarningsPerShare:
+            return standing.earningsPerShare;
+    }
+    return 0;
+}
+
+QString MeasureName(Measure measure) {
+    switch (measure) {
+        case Measure::Sales:
+            return QStringLiteral("Sales");
+        case Measure::ProfitAfterTax:
+            return QStringLiteral("Profit after tax");
+        case Measure::StockPrice:
+            return QStringLiteral("Stock price");
+        case Measure::MarketValue:
+            return QStringLiteral("Market value");
+        case Measure::EarningsPerShare:
+            return QStringLiteral("Earnings per share");
+    }
+    return QString();
+}
+
+QString MeasureUnit(Measure measure) {
+    switch (measure) {
+        case Measure::Sales:
+        case Measure::ProfitAfterTax:
+            return QStringLiteral("000 $");
+        case Measure::StockPrice:
+        case Measure::MarketValue:
+            return QStringLiteral("$");
+        case Measure::EarningsPerShare:
+            return QStringLiteral("$ per share");
+    }
+    return QString();
+}
+
+QString PerShareText(double perShare) {
+    if (!std::isfinite(perShare)) {
+        return PlainNumberText(perShare);
+    }
+    return PlainNumberText(RoundToSignificantDigits(perShare, 7));
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "results/ResultsHistory.h"
+
+// One company in one period, with the figures that the industry 10-K derives.
+struct CompanyStanding {
+    std::int16_t company = 0;
+    CompanyFigures figures;
+    double sharesOutstanding = 0;  // a zero share count read as 800000, as the report does
+    double marketValue = 0;        // stock price × shares outstanding, $
+    double earningsPerShare = 0;   // single precision, rounded to cents, as the 10-K prints it
+    double dividendsPerShare = 0;
+    int rank = 0;  // 1 for the highest stock price; equal prices share the better rank
+    // Places gained since the period before (negative: lost); empty when that
+    // period was not read or did not have the company.
+    std::optional<int> rankChange;
+};
+
+struct PeriodStandings {
+    std::int16_t period = 0;
+    std::vector<CompanyStanding> companies;  // in company order
+};
+
+// The standings of every period read, in period order.
+std::vector<PeriodStandings> RankHistory(const ResultsHistory& history);
+
+// The measures that the history compares across periods.
+enum class Measure { Sales, ProfitAfterTax, StockPrice, MarketValue, EarningsPerShare };
+inline constexpr Measure kMeasures[] = {Measure::Sales, Measure::ProfitAfterTax,
+                                        Measure::StockPrice, Measure::MarketValue,
+                                        Measure::EarningsPerShare};
+
+double MeasureValue(const CompanyStanding& standing, Measure measure);
+// "Sales", "Profit after tax" ...
+QString MeasureName(Measure measure);
+// "000 $", "$", "$ per share".
+QString MeasureUnit(Measure measure);
+// The text of a per-share figure, as the industry 10-K prints it.
+QString PerShareText(double perShare);
