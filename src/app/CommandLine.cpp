@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "app/HistoryCommand.h"
 #include "app/RecapCommand.h"
 #include "app/ReportCommand.h"
 
@@ -81,7 +82,7 @@ void WriteOut(std::FILE* file, const QString& text) {
 }  // namespace
 
 QList<Command> Commands() {
-    return {RecapCommand(), ReportCommand()};
+    return {RecapCommand(), ReportCommand(), HistoryCommand()};
 }
 
 int UsageError(const CommandRun& run, const QString& reason) {

@@ -13,7 +13,7 @@
 // The commands beside the screens, for scripted use and for instructors:
 //
 //   brav4student                       starts the screens
-//   brav4student COMMAND OPTIONS...    runs a command (recap, report)
+//   brav4student COMMAND OPTIONS...    runs a command (recap, report, history)
 //   brav4student [COMMAND] --help      lists the commands, or a command's options
 //   brav4student --version
 //

@@ -1,7 +1,5 @@
 #include "reports/Standings.h"
 
-#include <cmath>
-
 #include "base/NumberText.h"
 #include "printing/Formatting.h"
 
@@ -109,11 +107,4 @@ QString MeasureUnit(Measure measure) {
             return QStringLiteral("$ per share");
     }
     return QString();
-}
-
-QString PerShareText(double perShare) {
-    if (!std::isfinite(perShare)) {
-        return PlainNumberText(perShare);
-    }
-    return PlainNumberText(RoundToSignificantDigits(perShare, 7));
 }

@@ -41,5 +41,3 @@ double MeasureValue(const CompanyStanding& standing, Measure measure);
 QString MeasureName(Measure measure);
 // "000 $", "$", "$ per share".
 QString MeasureUnit(Measure measure);
-// The text of a per-share figure, as the industry 10-K prints it.
-QString PerShareText(double perShare);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "reports/PerShareFigures.h"
 #include "reports/Standings.h"
 #include "support/HistoryFolder.h"
 

@@ -1,0 +1,109 @@
+#include "app/HistoryCommand.h"
+
+#include <optional>
+
+#include "app/CommandDialogs.h"
+#include "base/Failure.h"
+#include "base/Navigator.h"
+#include "base/ReportErrorHandler.h"
+#include "base/SameFile.h"
+#include "base/SessionState.h"
+#include "base/TeamFiles.h"
+#include "reports/Standings.h"
+#include "reports/StandingsCsv.h"
+
+namespace {
+
+const QString kFolderOption = QStringLiteral("folder");
+const QString kIndustryOption = QStringLiteral("industry");
+const QString kCompanyOption = QStringLiteral("company");
+
+CommandOptions HistoryOptionDeclarations() {
+    return {
+        {kFolderOption, QStringLiteral("DIR"), QStringLiteral("the folder of the team's files"),
+         true},
+        {kIndustryOption, QStringLiteral("LETTER"),
+         QStringLiteral("the industry, a letter from A to Z"), true},
+        {kCompanyOption, QStringLiteral("N"), QStringLiteral("the team's company number, 1 to 12"),
+         true},
+        {QLatin1String(kOutputOption), QStringLiteral("FILE"),
+         QStringLiteral("writes the CSV to FILE; without it, to standard output"), false},
+    };
+}
+
+// The session that the options name, as the configuration screen would leave
+// it; empty, with the reason in error, for a bad industry or company.
+std::optional<SessionState> ReadHistoryOptions(const OptionValues& values, QString& error) {
+    SessionState session;
+    session.FileLocation = FileLocationOf(values.value(kFolderOption));
+    session.Industry = values.value(kIndustryOption).toUpper();
+    if (!IsIndustryLetter(session.Industry)) {
+        error = QStringLiteral("--industry must be one letter from A to Z");
+        return std::nullopt;
+    }
+    bool ok = false;
+    const int company = values.value(kCompanyOption).toInt(&ok);
+    if (!ok || company < 1 || company > 12) {
+        error = QStringLiteral("--company must be a whole number from 1 to 12");
+        return std::nullopt;
+    }
+    session.CompanyNo = static_cast<std::int16_t>(company);
+    return session;
+}
+
+// The results files that the history reads, so that the CSV is never written
+// over one of them.
+QStringList HistoryInputs(SessionState session) {
+    QStringList inputs;
+    for (session.Period = 1; session.Period <= kHistoryPeriods; ++session.Period) {
+        inputs << ResolveTeamFile(ResultsFile(session));
+    }
+    return inputs;
+}
+
+void WriteLeftOut(QTextStream& err, const std::vector<LeftOutPeriod>& leftOut) {
+    for (const LeftOutPeriod& period : leftOut) {
+        err << "brav4student: period " << period.period << " left out, error "
+            << period.failureNumber << ": " << period.description << '\n';
+    }
+}
+
+int RunHistoryCommand(const CommandRun& run) {
+    QString error;
+    const std::optional<SessionState> session = ReadHistoryOptions(run.options, error);
+    if (!session) {
+        return UsageError(run, error);
+    }
+    const QString output = run.options.value(QLatin1String(kOutputOption));
+    CommandDialogs dialogs(run.streams.err);
+    NoScreens screens;
+    try {
+        RefuseOutputOverInputs(output, HistoryInputs(*session));
+        const ResultsHistory history =
+            ReadResultsHistory(session->FileLocation, session->Industry, session->CompanyNo);
+        WriteLeftOut(run.streams.err, history.leftOut);
+        if (history.periods.empty()) {
+            const LeftOutPeriod& first = history.leftOut.front();
+            throw Failure(first.failureNumber, first.description);
+        }
+        const QByteArray csv = StandingsCsv(RankHistory(history));
+        if (output.isEmpty()) {
+            run.streams.out << QString::fromUtf8(csv);
+        } else {
+            SaveFileWhole(output, csv);
+        }
+    } catch (const Failure& failure) {
+        ReportFailure(dialogs, screens, failure);
+        return kExitFailure;
+    }
+    return kExitSuccess;
+}
+
+}  // namespace
+
+Command HistoryCommand() {
+    return {QStringLiteral("history"),
+            QStringLiteral("Writes the standings of every period whose results file is in DIR as "
+                           "CSV; periods left out are named on standard error."),
+            HistoryOptionDeclarations(), RunHistoryCommand};
+}
