@@ -1,5 +1,6 @@
-// Reading the results file, laying out the period report and the decision
-// file's save and read, over a realistic twelve-company industry.
+// Reading the results file, laying out the period report, the decision
+// file's save and read and reading a whole history of results files, over a
+// realistic twelve-company industry.
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
@@ -15,6 +16,7 @@
 #include "printing/MemoryDestination.h"
 #include "reports/PeriodReport.h"
 #include "results/ResultsFile.h"
+#include "results/ResultsHistory.h"
 #include "support/RealisticIndustry.h"
 #include "support/ResultsFileWriter.h"
 
@@ -128,6 +130,26 @@ void BM_ReadDecisionFile(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ReadDecisionFile);
+
+// Twelve periods of the twelve-company industry, one file each, read as the
+// history window and command read them.
+void BM_ReadTwelvePeriodHistory(benchmark::State& state) {
+    QTemporaryDir folder;
+    auto industry = RealisticIndustry();
+    for (std::int16_t period = 1; period <= kHistoryPeriods; ++period) {
+        industry->Session.Period = period;
+        QFile file(folder.filePath(QStringLiteral("Data3.B%1").arg(period)));
+        file.open(QIODevice::WriteOnly);
+        file.write(ResultsFileWriter(*industry, kRealisticCompany).Bytes());
+    }
+    const QString location = folder.path() + QLatin1Char('/');
+    for (auto _ : state) {
+        const ResultsHistory history =
+            ReadResultsHistory(location, QStringLiteral("B"), kRealisticCompany);
+        benchmark::DoNotOptimize(history.periods.size());
+    }
+}
+BENCHMARK(BM_ReadTwelvePeriodHistory)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
