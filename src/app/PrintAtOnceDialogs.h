@@ -3,7 +3,8 @@
 #include "base/Dialogs.h"
 
 // The dialogs of a run without a user: the print prompt is answered Yes, so
-// the font and printer dialogs never come up; every other box is acknowledged.
+// the font and printer dialogs never come up; every other box is acknowledged
+// and a file dialog is cancelled.
 class PrintAtOnceDialogs : public Dialogs {
 public:
     MessageAnswer ShowMessage(const MessageBox& box) override {
