@@ -79,14 +79,13 @@ int RunHistoryCommand(const CommandRun& run) {
     NoScreens screens;
     try {
         RefuseOutputOverInputs(output, HistoryInputs(*session));
-        const ResultsHistory history =
-            ReadResultsHistory(session->FileLocation, session->Industry, session->CompanyNo);
+        const TeamHistory history = ReadTeamHistory(*session, QString());
         WriteLeftOut(run.streams.err, history.leftOut);
-        if (history.periods.empty()) {
+        if (history.standings.empty()) {
             const LeftOutPeriod& first = history.leftOut.front();
             throw Failure(first.failureNumber, first.description);
         }
-        const QByteArray csv = StandingsCsv(RankHistory(history));
+        const QByteArray csv = StandingsCsv(history.standings);
         if (output.isEmpty()) {
             run.streams.out << QString::fromUtf8(csv);
         } else {

@@ -1,6 +1,10 @@
 #include "reports/Standings.h"
 
+#include <QStringList>
+
+#include "base/Failure.h"
 #include "base/NumberText.h"
+#include "base/SessionState.h"
 #include "printing/Formatting.h"
 
 namespace {
@@ -63,6 +67,41 @@ std::vector<PeriodStandings> RankHistory(const ResultsHistory& history) {
     return standings;
 }
 
+TeamHistory ReadTeamHistory(const SessionState& session, const QString& companyName) {
+    const ResultsHistory history =
+        ReadResultsHistory(session.FileLocation, session.Industry, session.CompanyNo);
+    return TeamHistory{session.Industry, session.CompanyNo, companyName, RankHistory(history),
+                       history.leftOut};
+}
+
+QString CompanyLabel(std::int16_t company, const QString& name) {
+    const QString label = QStringLiteral("Co. ") + QString::number(company);
+    return name.isEmpty() ? label : QStringLiteral("%1 (%2)").arg(label, name);
+}
+
+QString RankChangeText(const std::optional<int>& change) {
+    if (!change) {
+        return QString();
+    }
+    return *change > 0 ? QLatin1Char('+') + QString::number(*change) : QString::number(*change);
+}
+
+QString LeftOutSummary(const std::vector<LeftOutPeriod>& leftOut) {
+    if (leftOut.empty()) {
+        return QStringLiteral("No period left out.");
+    }
+    QStringList periods;
+    for (const LeftOutPeriod& period : leftOut) {
+        const QString why = period.failureNumber == FailureNumber::FileNotFound
+                                ? QStringLiteral("no file")
+                                : QStringLiteral("error %1").arg(period.failureNumber);
+        periods << QStringLiteral("%1 (%2)").arg(period.period).arg(why);
+    }
+    const QString heading = leftOut.size() == 1 ? QStringLiteral("Period left out: ")
+                                                : QStringLiteral("Periods left out: ");
+    return heading + periods.join(QStringLiteral(", "));
+}
+
 double MeasureValue(const CompanyStanding& standing, Measure measure) {
     switch (measure) {
         case Measure::Sales:
@@ -102,9 +141,8 @@ QString MeasureUnit(Measure measure) {
             return QStringLiteral("000 $");
         case Measure::StockPrice:
         case Measure::MarketValue:
-            return QStringLiteral("$");
         case Measure::EarningsPerShare:
-            return QStringLiteral("$ per share");
+            return QStringLiteral("$");
     }
     return QString();
 }

@@ -8,6 +8,8 @@
 
 #include "results/ResultsHistory.h"
 
+struct SessionState;
+
 // One company in one period, with the figures that the industry 10-K derives.
 struct CompanyStanding {
     std::int16_t company = 0;
@@ -30,6 +32,28 @@ struct PeriodStandings {
 // The standings of every period read, in period order.
 std::vector<PeriodStandings> RankHistory(const ResultsHistory& history);
 
+// Everything that the history shows for the session's team.
+struct TeamHistory {
+    QString industry;
+    std::int16_t company = 0;
+    QString companyName;  // empty when not known
+    std::vector<PeriodStandings> standings;
+    std::vector<LeftOutPeriod> leftOut;
+};
+
+// Reads and ranks the results files of the session's folder, industry and
+// company; touches nothing of the session's records.
+TeamHistory ReadTeamHistory(const SessionState& session, const QString& companyName);
+
+// "Co. 3", or "Co. 3 (Acme Widgets)" with a name.
+QString CompanyLabel(std::int16_t company, const QString& name = QString());
+
+// "+2", "-1", "0"; empty when there is no period to compare with.
+QString RankChangeText(const std::optional<int>& change);
+
+// "Periods left out: 3 (no file), 4 (error 62)", or "No period left out."
+QString LeftOutSummary(const std::vector<LeftOutPeriod>& leftOut);
+
 // The measures that the history compares across periods.
 enum class Measure { Sales, ProfitAfterTax, StockPrice, MarketValue, EarningsPerShare };
 inline constexpr Measure kMeasures[] = {Measure::Sales, Measure::ProfitAfterTax,
@@ -39,5 +63,5 @@ inline constexpr Measure kMeasures[] = {Measure::Sales, Measure::ProfitAfterTax,
 double MeasureValue(const CompanyStanding& standing, Measure measure);
 // "Sales", "Profit after tax" ...
 QString MeasureName(Measure measure);
-// "000 $", "$", "$ per share".
+// "000 $" or "$".
 QString MeasureUnit(Measure measure);
