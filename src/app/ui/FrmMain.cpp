@@ -20,7 +20,7 @@
 
 FrmMain::FrmMain(AppContext& context)
     : ScreenWindow({QStringLiteral("frmMain"), QStringLiteral("Bravantelle  Student Menu"), 5640,
-                    6060, kScreenGrey}),
+                    6540, kScreenGrey}),
       context_(context) {
     AddLabel(*this, QStringLiteral("Label1"), QRect(240, 120, 3495, 600),
              QStringLiteral("BRAVANTELLE 4th Edition - STUDENT MENU"),
@@ -51,6 +51,10 @@ FrmMain::FrmMain(AppContext& context)
                             "location on the \"Configuration\" screen. Are your files in "
                             "/media, /mnt or ~/BravStudentHistory?"),
              {kCream, true, true, std::nullopt});
+    // Added below the form's own controls, which keep their places.
+    QPushButton* history =
+        AddButton(*this, QStringLiteral("cmdHistory"), QRect(480, 6000, 3000, 375),
+                  QStringLiteral("History and Standings"), BoldFont96(), SystemMenuColour());
 
     QPushButton* viewDecisions = AddViewButton(QStringLiteral("cmdViewDecisions"), 2400,
                                                QStringLiteral("View Your Decisions on Screen"));
@@ -68,6 +72,7 @@ FrmMain::FrmMain(AppContext& context)
             Reporting([this] { context_.screens.ExitProgram(); }));
     connect(viewDecisions, &QPushButton::clicked, this, Reporting(this, &FrmMain::OnViewDecisions));
     connect(viewReport, &QPushButton::clicked, this, Reporting(this, &FrmMain::OnViewReport));
+    connect(history, &QPushButton::clicked, this, Reporting(this, &FrmMain::OnShowHistory));
 
     setTabOrder(enterDecisions, printReport);
     setTabOrder(printReport, exitButton);
@@ -75,6 +80,7 @@ FrmMain::FrmMain(AppContext& context)
     setTabOrder(correctDecisions, printDecisions);
     setTabOrder(printDecisions, viewDecisions);
     setTabOrder(viewDecisions, viewReport);
+    setTabOrder(viewReport, history);
     enterDecisions->setFocus();
 
     RunMainMenuLoadStep(context_.globals.Session);
@@ -146,4 +152,10 @@ void FrmMain::ShowViewer(const RecordingDestination& recording) {
     viewer->show();
     viewer->raise();
     viewer->activateWindow();
+}
+
+// Read afresh each time: results files may have come in since.
+void FrmMain::OnShowHistory() {
+    context_.screens.Unload(ScreenId::History);
+    context_.screens.Show(ScreenId::History);
 }

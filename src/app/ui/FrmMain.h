@@ -6,8 +6,9 @@ struct AppContext;
 class QPushButton;
 class RecordingDestination;
 
-// The main menu: decisions, the decision recap, the period report and Exit;
-// beside each printout's button, one that shows it on screen.
+// The main menu: decisions, the decision recap, the period report, Exit and
+// the history and standings; beside each printout's button, one that shows it
+// on screen.
 class FrmMain : public ScreenWindow {
     Q_OBJECT
 
@@ -21,6 +22,7 @@ private:
     void OnPrintReport();
     void OnViewDecisions();
     void OnViewReport();
+    void OnShowHistory();
 
     QPushButton* AddViewButton(const QString& name, int top, const QString& accessibleName);
     // Opens a window over the menu showing the recorded printout.

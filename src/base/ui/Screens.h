@@ -10,12 +10,12 @@
 
 #include "base/Navigator.h"
 
-enum class ScreenId { Title, ConfigFiles, Browse, Main, Decision1, Decision2 };
+enum class ScreenId { Title, ConfigFiles, Browse, Main, Decision1, Decision2, History };
 
 // Every screen, in the order that Exit unloads them.
-inline constexpr ScreenId kEveryScreen[] = {ScreenId::Title,     ScreenId::ConfigFiles,
-                                            ScreenId::Browse,    ScreenId::Main,
-                                            ScreenId::Decision1, ScreenId::Decision2};
+inline constexpr ScreenId kEveryScreen[] = {
+    ScreenId::Title,     ScreenId::ConfigFiles, ScreenId::Browse, ScreenId::Main,
+    ScreenId::Decision1, ScreenId::Decision2,   ScreenId::History};
 
 // Owns the program's screens, each loaded at most once. Show loads a screen
 // that is not loaded (its factory builds it and runs its load step), then makes

@@ -113,10 +113,10 @@ INSTANTIATE_TEST_SUITE_P(
                   ScreenId::Main,
                   "Bravantelle  Student Menu",
                   5640,
-                  6060,
+                  6540,
                   false,
                   {"Command1", "Command3", "Command4", "Command5", "cmdPrintDecisions",
-                   "cmdViewDecisions", "cmdViewReport"}}),
+                   "cmdViewDecisions", "cmdViewReport", "cmdHistory"}}),
     [](const testing::TestParamInfo<WindowRow>& info) { return info.param.name; });
 
 TEST_F(ScreenFixture, EnterOnTheConfigurationScreenPressesContinue) {

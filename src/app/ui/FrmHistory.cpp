@@ -1,0 +1,290 @@
+#include "app/ui/FrmHistory.h"
+
+#include <QBuffer>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "app/ui/HistoryPresentation.h"
+#include "app/ui/LineChart.h"
+#include "app/ui/StandingsModel.h"
+#include "base/Failure.h"
+#include "base/GlobalVariables.h"
+#include "base/ReportErrorHandler.h"
+#include "base/TeamFiles.h"
+#include "base/ui/AppContext.h"
+#include "base/ui/ScreenColours.h"
+#include "base/ui/ScreenLayout.h"
+#include "base/ui/Screens.h"
+#include "reports/StandingsCsv.h"
+#include "reports/StandingsPrintout.h"
+
+namespace {
+
+const QString kReadoutHint =
+    QStringLiteral("Point at a line to read its values; click a point to keep its value here.");
+
+QString TeamName(const GlobalVariables& globals) {
+    const std::int16_t company = globals.Session.CompanyNo;
+    return decltype(DecisionRecord::CompanyNames)::InBounds(company)
+               ? globals.Decisions.CompanyNames(company)
+               : QString();
+}
+
+// "sales", "profit-after-tax" ...: the measure in a file name.
+QString FileNamePart(Measure measure) {
+    return MeasureName(measure).toLower().replace(QLatin1Char(' '), QLatin1Char('-'));
+}
+
+QLabel* Caption(const QString& text, QWidget* buddy, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setBuddy(buddy);
+    return label;
+}
+
+}  // namespace
+
+FrmHistory::FrmHistory(AppContext& context)
+    : ScreenWindow({QStringLiteral("frmHistory"), QStringLiteral("History and Standings"), 13500,
+                    13200, kScreenGrey, true}),
+      context_(context),
+      history_(ReadTeamHistory(context.globals.Session, TeamName(context.globals))) {
+    setFont(ScreenFont(9));
+    auto* heading = new QLabel(
+        QStringLiteral("HISTORY AND STANDINGS  -  Industry %1, %2")
+            .arg(history_.industry, CompanyLabel(history_.company, history_.companyName)),
+        this);
+    heading->setObjectName(QStringLiteral("lblHeading"));
+    heading->setAlignment(Qt::AlignCenter);
+    heading->setFrameStyle(QFrame::Box | QFrame::Plain);
+    heading->setFont(BoldFont96());
+    SetBackground(*heading, kYellow);
+
+    auto* split = new QSplitter(Qt::Vertical, this);
+    split->setObjectName(QStringLiteral("splitHistory"));
+    split->setChildrenCollapsible(false);
+    split->addWidget(MakeCharts());
+    split->addWidget(MakeStandings());
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 2);
+    split->setSizes({3000, 2000});
+
+    auto* leftOut = new QLabel(LeftOutSummary(history_.leftOut), this);
+    leftOut->setObjectName(QStringLiteral("lblLeftOut"));
+    leftOut->setWordWrap(true);
+    QStringList reasons;
+    for (const LeftOutPeriod& period : history_.leftOut) {
+        reasons << QStringLiteral("Period %1: error %2, %3")
+                       .arg(period.period)
+                       .arg(period.failureNumber)
+                       .arg(period.description);
+    }
+    leftOut->setToolTip(reasons.join(QLatin1Char('\n')));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(heading);
+    layout->addWidget(split, 1);
+    layout->addWidget(leftOut);
+    layout->addWidget(MakeButtons());
+
+    // A small or highly scaled display gets a window that fits it.
+    if (const QScreen* display = QGuiApplication::primaryScreen()) {
+        resize(size().boundedTo(display->availableGeometry().size()));
+    }
+
+    periods_->setCurrentIndex(periods_->count() - 1);
+    ShowPeriod(periods_->currentIndex());
+    charts_->setFocus();
+}
+
+QWidget* FrmHistory::MakeCharts() {
+    auto* box = new QWidget(this);
+    charts_ = new QTabWidget(box);
+    charts_->setObjectName(QStringLiteral("tabCharts"));
+    charts_->setAccessibleName(QStringLiteral("Charts by measure"));
+    readout_ = new QLabel(kReadoutHint, box);
+    readout_->setObjectName(QStringLiteral("lblReadout"));
+    readout_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    const PointClicked keep = [this](const QString& text) { readout_->setText(text); };
+    for (const Measure measure : kMeasures) {
+        QString error;
+        QWidget* chart = MakeLineChart(HistoryChartData(history_, measure), keep, charts_, error);
+        if (chart == nullptr) {
+            chart = new QLabel(QStringLiteral("The chart cannot be shown: ") + error, charts_);
+        }
+        chart->setObjectName(QStringLiteral("chart") + FileNamePart(measure));
+        chart->setFocusPolicy(Qt::NoFocus);
+        charts_->addTab(chart, MeasureName(measure));
+    }
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(charts_, 1);
+    layout->addWidget(readout_);
+    return box;
+}
+
+QWidget* FrmHistory::MakeStandings() {
+    auto* box = new QWidget(this);
+    periods_ = new QComboBox(box);
+    periods_->setObjectName(QStringLiteral("cboPeriod"));
+    periods_->setAccessibleName(QStringLiteral("Standings for period"));
+    for (const PeriodStandings& period : history_.standings) {
+        periods_->addItem(QStringLiteral("Period %1").arg(period.period));
+    }
+    model_ = new StandingsModel(box);
+    sortBy_ = new QComboBox(box);
+    sortBy_->setObjectName(QStringLiteral("cboSortBy"));
+    sortBy_->setAccessibleName(QStringLiteral("Sort standings by"));
+    for (int column = 0; column < model_->columnCount(); ++column) {
+        sortBy_->addItem(model_->headerData(column, Qt::Horizontal).toString());
+    }
+    table_ = new QTableView(box);
+    table_->setObjectName(QStringLiteral("tblStandings"));
+    table_->setAccessibleName(QStringLiteral("Standings"));
+    table_->setModel(model_);
+    table_->setSortingEnabled(true);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->verticalHeader()->hide();
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->horizontalHeader()->setStretchLastSection(true);
+
+    connect(periods_, &QComboBox::currentIndexChanged, this, &FrmHistory::ShowPeriod);
+    connect(sortBy_, &QComboBox::activated, this, &FrmHistory::SortBy);
+    connect(table_->horizontalHeader(), &QHeaderView::sortIndicatorChanged, sortBy_,
+            &QComboBox::setCurrentIndex);
+
+    auto* choices = new QHBoxLayout;
+    choices->addWidget(Caption(QStringLiteral("&Standings for"), periods_, box));
+    choices->addWidget(periods_);
+    choices->addSpacing(TwipsToPixels(360));
+    choices->addWidget(Caption(QStringLiteral("S&ort by"), sortBy_, box));
+    choices->addWidget(sortBy_);
+    choices->addStretch(1);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(choices);
+    layout->addWidget(table_, 1);
+    return box;
+}
+
+QWidget* FrmHistory::MakeButtons() {
+    auto* box = new QWidget(this);
+    const struct {
+        const char* name;
+        const char* text;
+        void (FrmHistory::*handler)();
+    } buttons[] = {
+        {"cmdSaveCsv", "Save as &CSV…", &FrmHistory::OnSaveCsv},
+        {"cmdSaveChart", "Save chart as &PNG…", &FrmHistory::OnSaveChart},
+        {"cmdPrint", "P&rint…", &FrmHistory::OnPrint},
+    };
+    auto* layout = new QHBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    const bool anyPeriod = !history_.standings.empty();
+    for (const auto& button : buttons) {
+        QPushButton* made =
+            AddButton(*box, QLatin1String(button.name), QRect(), QString::fromUtf8(button.text),
+                      BoldFont96(), SystemMenuColour());
+        made->setEnabled(anyPeriod);
+        // Enter in the table or a list must not save or print.
+        made->setAutoDefault(false);
+        connect(made, &QPushButton::clicked, this, button.handler);
+        layout->addWidget(made);
+    }
+    layout->addStretch(1);
+    QPushButton* close = AddButton(*box, QStringLiteral("cmdClose"), QRect(),
+                                   QStringLiteral("Close"), BoldFont96(), SystemMenuColour());
+    close->setAutoDefault(false);
+    connect(close, &QPushButton::clicked, this,
+            [this] { context_.screens.Unload(ScreenId::History); });
+    layout->addWidget(close);
+    return box;
+}
+
+void FrmHistory::ShowPeriod(int index) {
+    if (index < 0 || index >= static_cast<int>(history_.standings.size())) {
+        return;
+    }
+    model_->Show(history_.standings[static_cast<std::size_t>(index)], history_.company,
+                 history_.companyName);
+    SortBy(sortBy_->currentIndex());
+}
+
+// Rank and company read best from the top; every other column from the
+// largest value down.
+void FrmHistory::SortBy(int column) {
+    const bool ascending =
+        column == StandingsModel::RankColumn || column == StandingsModel::CompanyColumn;
+    table_->sortByColumn(column, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
+
+void FrmHistory::OnSaveCsv() {
+    const QString path =
+        AskForFile(QStringLiteral("Save as CSV"),
+                   QStringLiteral("History%1.%2.csv").arg(history_.company).arg(history_.industry),
+                   QStringLiteral("CSV files (*.csv)"));
+    if (path.isEmpty()) {
+        return;
+    }
+    try {
+        SaveFileWhole(path, StandingsCsv(history_.standings));
+    } catch (const Failure& failure) {
+        Report(failure);
+    }
+}
+
+void FrmHistory::OnSaveChart() {
+    const Measure measure = kMeasures[charts_->currentIndex()];
+    const QString path = AskForFile(QStringLiteral("Save chart as PNG"),
+                                    QStringLiteral("History%1.%2-%3.png")
+                                        .arg(history_.company)
+                                        .arg(history_.industry, FileNamePart(measure)),
+                                    QStringLiteral("PNG images (*.png)"));
+    if (path.isEmpty()) {
+        return;
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    charts_->currentWidget()->grab().save(&buffer, "PNG");
+    try {
+        SaveFileWhole(path, png);
+    } catch (const Failure& failure) {
+        Report(failure);
+    }
+}
+
+void FrmHistory::OnPrint() {
+    PrinterSetup setup;
+    if (!context_.dialogs.ShowPrinterDialog(setup)) {
+        return;
+    }
+    try {
+        PrintStandings(context_.printDestination, setup, history_);
+    } catch (const Failure& failure) {
+        Report(failure);
+    }
+}
+
+QString FrmHistory::AskForFile(const QString& title, const QString& name, const QString& filter) {
+    const QString chosen = context_.dialogs.ShowSaveFileDialog(
+        {title, context_.globals.Session.FileLocation + name, filter});
+    if (chosen.isEmpty() || !QFileInfo(chosen).suffix().isEmpty()) {
+        return chosen;
+    }
+    return chosen + QLatin1Char('.') + QFileInfo(name).suffix();
+}
+
+void FrmHistory::Report(const Failure& failure) {
+    ReportErrorHandler(context_.dialogs, context_.screens, failure.Number(), failure.Description());
+}

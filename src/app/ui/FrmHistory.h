@@ -1,0 +1,48 @@
+#pragma once
+
+#include "base/ui/ScreenWindow.h"
+#include "reports/Standings.h"
+
+class QComboBox;
+class QLabel;
+class QTabWidget;
+class QTableView;
+class StandingsModel;
+struct AppContext;
+class Failure;
+
+// History and Standings: every company of the industry across the periods of
+// the team's folder, one chart per measure and the standings of a chosen
+// period, with the periods left out named. Reads the results files into
+// records of its own; the session's records stay as they were.
+class FrmHistory : public ScreenWindow {
+    Q_OBJECT
+
+public:
+    explicit FrmHistory(AppContext& context);
+
+private:
+    QWidget* MakeCharts();
+    QWidget* MakeStandings();
+    QWidget* MakeButtons();
+
+    void ShowPeriod(int index);
+    void SortBy(int column);
+    void OnSaveCsv();
+    void OnSaveChart();
+    void OnPrint();
+
+    // The file that the user chooses to save to, proposing name in the
+    // team's folder; empty when the user cancels.
+    QString AskForFile(const QString& title, const QString& name, const QString& filter);
+    void Report(const Failure& failure);
+
+    AppContext& context_;
+    TeamHistory history_;
+    QTabWidget* charts_ = nullptr;
+    QLabel* readout_ = nullptr;
+    QComboBox* periods_ = nullptr;
+    QComboBox* sortBy_ = nullptr;
+    StandingsModel* model_ = nullptr;
+    QTableView* table_ = nullptr;
+};
