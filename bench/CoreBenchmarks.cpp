@@ -135,9 +135,8 @@ BENCHMARK(BM_ReadDecisionFile);
 // history window and command read them.
 void BM_ReadTwelvePeriodHistory(benchmark::State& state) {
     QTemporaryDir folder;
-    auto industry = RealisticIndustry();
     for (std::int16_t period = 1; period <= kHistoryPeriods; ++period) {
-        industry->Session.Period = period;
+        auto industry = RealisticIndustryInPeriod(period);
         QFile file(folder.filePath(QStringLiteral("Data3.B%1").arg(period)));
         file.open(QIODevice::WriteOnly);
         file.write(ResultsFileWriter(*industry, kRealisticCompany).Bytes());

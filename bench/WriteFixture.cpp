@@ -1,5 +1,5 @@
-// Writes the realistic industry's decision and results files for company 3
-// into a folder: bench_fixture FOLDER
+// Writes the realistic industry's decision file for company 3 and its results
+// files for periods 1 to 12 into a folder: bench_fixture FOLDER
 #include <QCoreApplication>
 #include <QDir>
 
@@ -7,6 +7,7 @@
 
 #include "base/GlobalVariables.h"
 #include "decisions/DecisionFile.h"
+#include "results/ResultsHistory.h"
 #include "support/RealisticIndustry.h"
 #include "support/ResultsFileWriter.h"
 
@@ -16,11 +17,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: bench_fixture FOLDER\n");
         return 2;
     }
-    auto industry = RealisticIndustry();
-    industry->Session.FileLocation = QDir(QString::fromLocal8Bit(argv[1])).absolutePath() + '/';
-    industry->Session.CompanyNo = kRealisticCompany;
-    WriteDecisionFile(*industry, kRealisticCompany);
-    WriteFileBytes(ResultsFile(industry->Session),
-                   ResultsFileWriter(*industry, kRealisticCompany).Bytes());
+    const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath() + '/';
+    for (std::int16_t period = 1; period <= kHistoryPeriods; ++period) {
+        auto industry = RealisticIndustryInPeriod(period);
+        industry->Session.FileLocation = folder;
+        industry->Session.CompanyNo = kRealisticCompany;
+        if (period == 3) {
+            WriteDecisionFile(*industry, kRealisticCompany);
+        }
+        WriteFileBytes(ResultsFile(industry->Session),
+                       ResultsFileWriter(*industry, kRealisticCompany).Bytes());
+    }
     return 0;
 }

@@ -159,3 +159,18 @@ std::unique_ptr<GlobalVariables> RealisticIndustryWithEveryNotice() {
     g->Decisions.CorpDecisions(13, c) = response;
     return g;
 }
+
+std::unique_ptr<GlobalVariables> RealisticIndustryInPeriod(std::int16_t period) {
+    auto g = RealisticIndustry();
+    g->Session.Period = period;
+    const int fromThree = period - 3;
+    ResultsRecord& r = g->Results;
+    for (int c = 1; c <= 12; ++c) {
+        const int course = c % 5 - 2;  // from falling fast to rising fast
+        r.SbuResults(2, 5, c) += (course + 3) * 350.0 * fromThree;
+        r.CompanyResults(17, c) += course * 0.75 * fromThree + 0.5 * fromThree;
+        r.CompanyResults(27, c) += course * 60.0 * fromThree;
+        r.CompanyResults(28, c) += c % 3 == 0 ? 25.0 * fromThree : 0;
+    }
+    return g;
+}

@@ -12,6 +12,11 @@ struct GlobalVariables;
 // prints, different for each company and SBU. Write it with ResultsFileWriter.
 std::unique_ptr<GlobalVariables> RealisticIndustry();
 
+// The same industry in another period: sales, profit, dividends and stock
+// price move from period to period, each company on a course of its own, and
+// period 3 is RealisticIndustry itself.
+std::unique_ptr<GlobalVariables> RealisticIndustryInPeriod(std::int16_t period);
+
 inline constexpr std::int16_t kRealisticCompany = 3;
 
 // The same industry with every notice that lengthens company 3's report: a
