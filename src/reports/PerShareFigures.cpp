@@ -13,16 +13,21 @@ constexpr double kSharesWhenNone = 800000;
 
 double SharesOutstanding(ResultsRecord& results, int company) {
     double& shares = results.CompanyResults(CompanyItem::SharesOutstanding, company);
-    if (shares == 0) {
-        shares = kSharesWhenNone;
-    }
+    shares = SharesOutstanding(shares);
     return shares;
+}
+
+double SharesOutstanding(double stored) {
+    return stored == 0 ? kSharesWhenNone : stored;
 }
 
 double PerShareDollars(ResultsRecord& results, int company, CompanyItem amount) {
     const double shares = SharesOutstanding(results, company);
-    const double perShare = ToSingle(results.CompanyResults(amount, company) * 1000 / shares);
-    return ToSingle(RoundHalfEven(perShare, 2));
+    return PerShareDollars(results.CompanyResults(amount, company), shares);
+}
+
+double PerShareDollars(double amount, double shares) {
+    return ToSingle(RoundHalfEven(ToSingle(amount * 1000 / shares), 2));
 }
 
 QString PerShareText(double dollars) {

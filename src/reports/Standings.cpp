@@ -5,25 +5,18 @@
 #include "base/Failure.h"
 #include "base/NumberText.h"
 #include "base/SessionState.h"
-#include "printing/Formatting.h"
+#include "reports/PerShareFigures.h"
 
 namespace {
-
-constexpr double kSharesWhenNone = 800000;
-
-double PerShare(double amount, double shares) {
-    return ToSingle(RoundHalfEven(ToSingle(amount * 1000 / shares), 2));
-}
 
 CompanyStanding StandingOf(std::int16_t company, const CompanyFigures& figures) {
     CompanyStanding standing;
     standing.company = company;
     standing.figures = figures;
-    standing.sharesOutstanding =
-        figures.sharesOutstanding == 0 ? kSharesWhenNone : figures.sharesOutstanding;
+    standing.sharesOutstanding = SharesOutstanding(figures.sharesOutstanding);
     standing.marketValue = figures.stockPrice * standing.sharesOutstanding;
-    standing.earningsPerShare = PerShare(figures.profitAfterTax, standing.sharesOutstanding);
-    standing.dividendsPerShare = PerShare(figures.dividendsPaid, standing.sharesOutstanding);
+    standing.earningsPerShare = PerShareDollars(figures.profitAfterTax, standing.sharesOutstanding);
+    standing.dividendsPerShare = PerShareDollars(figures.dividendsPaid, standing.sharesOutstanding);
     return standing;
 }
 

@@ -9,12 +9,6 @@
 
 namespace {
 
-constexpr int kSales = 2;
-constexpr int kStockPrice = 17;
-constexpr int kSharesOutstanding = 18;
-constexpr int kProfitAfterTaxes = 27;
-constexpr int kDividendsPaid = 28;
-
 bool IsAbsent(const Failure& failure) {
     return failure.Number() == FailureNumber::FileNotFound ||
            failure.Number() == FailureNumber::PathNotFound;
@@ -24,10 +18,11 @@ PeriodFigures FiguresOf(const GlobalVariables& read, std::int16_t period) {
     PeriodFigures figures{period, {}};
     const ResultsRecord& r = read.Results;
     for (int c = 1; c <= read.Session.CompanyCount; ++c) {
-        figures.companies.push_back(
-            {r.SbuResults(kSales, Slot::CompanyTotal, c), r.CompanyResults(kProfitAfterTaxes, c),
-             r.CompanyResults(kDividendsPaid, c), r.CompanyResults(kStockPrice, c),
-             r.CompanyResults(kSharesOutstanding, c)});
+        figures.companies.push_back({r.SbuResults(SbuItem::Sales, Slot::CompanyTotal, c),
+                                     r.CompanyResults(CompanyItem::ProfitAfterTaxes, c),
+                                     r.CompanyResults(CompanyItem::DividendsPaid, c),
+                                     r.CompanyResults(CompanyItem::StockPrice, c),
+                                     r.CompanyResults(CompanyItem::SharesOutstanding, c)});
     }
     return figures;
 }

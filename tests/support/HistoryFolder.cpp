@@ -43,11 +43,11 @@ ResultsFileWriter WriterFor(const HistoryPeriod& period) {
     values->Session.IncidentLetters = QStringLiteral("ABCDEFGHIJKLMN");
     ResultsRecord& r = values->Results;
     for (const HistoryRow& row : period.rows) {
-        r.SbuResults(2, 5, row.company) = row.sales;
-        r.CompanyResults(27, row.company) = row.profitAfterTax;
-        r.CompanyResults(28, row.company) = row.dividendsPaid;
-        r.CompanyResults(17, row.company) = row.stockPrice;
-        r.CompanyResults(18, row.company) = row.sharesOutstanding;
+        r.SbuResults(SbuItem::Sales, Slot::CompanyTotal, row.company) = row.sales;
+        r.CompanyResults(CompanyItem::ProfitAfterTaxes, row.company) = row.profitAfterTax;
+        r.CompanyResults(CompanyItem::DividendsPaid, row.company) = row.dividendsPaid;
+        r.CompanyResults(CompanyItem::StockPrice, row.company) = row.stockPrice;
+        r.CompanyResults(CompanyItem::SharesOutstanding, row.company) = row.sharesOutstanding;
     }
     return ResultsFileWriter(*values, kHistoryCompany);
 }

@@ -167,10 +167,10 @@ std::unique_ptr<GlobalVariables> RealisticIndustryInPeriod(std::int16_t period) 
     ResultsRecord& r = g->Results;
     for (int c = 1; c <= 12; ++c) {
         const int course = c % 5 - 2;  // from falling fast to rising fast
-        r.SbuResults(2, 5, c) += (course + 3) * 350.0 * fromThree;
-        r.CompanyResults(17, c) += course * 0.75 * fromThree + 0.5 * fromThree;
-        r.CompanyResults(27, c) += course * 60.0 * fromThree;
-        r.CompanyResults(28, c) += c % 3 == 0 ? 25.0 * fromThree : 0;
+        r.SbuResults(2, 5, c) += (course + 3) * 350.0 * fromThree;               // sales
+        r.CompanyResults(17, c) += course * 0.75 * fromThree + 0.5 * fromThree;  // stock price
+        r.CompanyResults(27, c) += course * 60.0 * fromThree;                    // profit
+        r.CompanyResults(28, c) += c % 3 == 0 ? 25.0 * fromThree : 0;            // dividends
     }
     return g;
 }
