@@ -153,6 +153,8 @@ QWidget* FrmHistory::MakeStandings() {
     table_->setModel(model_);
     table_->setSortingEnabled(true);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Tab leaves the table, as it leaves a list; the arrows move inside it.
+    table_->setTabKeyNavigation(false);
     table_->verticalHeader()->hide();
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);

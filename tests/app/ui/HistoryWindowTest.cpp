@@ -1,0 +1,364 @@
+#include <QApplication>
+#include <QChartView>
+#include <QComboBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QTextStream>
+#include <QToolTip>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/CommandLine.h"
+#include "base/ui/ScreenLayout.h"
+#include "support/HistoryFolder.h"
+#include "support/ResultsFileWriter.h"
+#include "support/ui/ScreenFixture.h"
+
+namespace {
+
+const QString kTeamName = QStringLiteral("Acme Widgets");
+const QString kTeamLabel = QStringLiteral("Co. 3 (Acme Widgets)");
+const char* const kMeasureTabs[] = {"Sales", "Profit after tax", "Stock price", "Market value",
+                                    "Earnings per share"};
+
+// A fixture row's value of the measure on tab tab.
+double TabValue(int tab, const HistoryRow& row) {
+    const double values[] = {row.sales, row.profitAfterTax, row.stockPrice,
+                             row.stockPrice * ReportedShares(row),
+                             QString::fromLatin1(row.earningsPerShare).toDouble()};
+    return values[tab];
+}
+
+// The fixture's rows of period in the order that its standings list them.
+std::vector<HistoryRow> RankOrder(const HistoryPeriod& period) {
+    std::vector<HistoryRow> rows = period.rows;
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const HistoryRow& a, const HistoryRow& b) { return a.rank < b.rank; });
+    return rows;
+}
+
+QString CompanyText(const HistoryRow& row) {
+    return row.company == kHistoryCompany ? kTeamLabel : QStringLiteral("Co. %1").arg(row.company);
+}
+
+// The team's folder of HistoryFolder, the menu of industry B, company 3 in
+// period 2 and the team's name known, as after reading the decision file.
+class HistoryWindow : public ScreenFixture {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(QDir().mkpath(Folder()));
+        WriteHistoryFolder(Folder());
+        StartToConfiguration();
+        Choose(ScreenId::ConfigFiles, QStringLiteral("cboIndustry"), QStringLiteral("B"));
+        Choose(ScreenId::ConfigFiles, QStringLiteral("cboNC"), QStringLiteral("3"));
+        StartToMenu(QStringLiteral("2"), Folder());
+        ASSERT_TRUE(screens_.IsVisible(ScreenId::Main));
+        globals_->Decisions.CompanyNames(kHistoryCompany) = kTeamName;
+    }
+
+    QString Folder() const { return context_.locations.sharedFolder; }
+
+    QWidget* Open() {
+        Click(ScreenId::Main, QStringLiteral("cmdHistory"));
+        return screens_.Loaded(ScreenId::History);
+    }
+
+    template <typename Control>
+    Control* Get(const QString& name) {
+        return Find<Control>(ScreenId::History, name);
+    }
+
+    QChartView* Chart(int tab) {
+        auto* charts = Get<QTabWidget>(QStringLiteral("tabCharts"));
+        return charts == nullptr ? nullptr : charts->widget(tab)->findChild<QChartView*>();
+    }
+
+    // The table's rows as shown, one text per cell.
+    QList<QStringList> ShownRows() {
+        QList<QStringList> rows;
+        auto* table = Get<QTableView>(QStringLiteral("tblStandings"));
+        const QAbstractItemModel* model = table->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < model->columnCount(); ++column) {
+                cells << model->index(row, column).data().toString();
+            }
+            rows << cells;
+        }
+        return rows;
+    }
+};
+
+TEST_F(HistoryWindow, OpensFromItsMenuButtonBelowTheMenusOwnControls) {
+    auto* button = Find<QPushButton>(ScreenId::Main, QStringLiteral("cmdHistory"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), QStringLiteral("History and Standings"));
+    EXPECT_EQ(button->geometry(), TwipsRect(480, 6000, 3000, 375));
+    const auto* lastOwn = Find<QLabel>(ScreenId::Main, QStringLiteral("Label4"));
+    EXPECT_GT(button->geometry().top(), lastOwn->geometry().bottom());
+
+    QWidget* window = Open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(screens_.IsVisible(ScreenId::Main));
+    Click(ScreenId::History, QStringLiteral("cmdClose"));
+    EXPECT_EQ(screens_.Loaded(ScreenId::History), nullptr);
+}
+
+// Each opening reads the folder again: a results file that came in since shows.
+TEST_F(HistoryWindow, ReadsTheFolderAgainEachTimeItOpens) {
+    Open();
+    ASSERT_EQ(Get<QComboBox>(QStringLiteral("cboPeriod"))->count(), 4);
+    QFile::copy(Folder() + QStringLiteral("Data3.B6"), Folder() + QStringLiteral("Data3.B7"));
+    Open();
+    SettleUnloads();
+    auto* periods = Get<QComboBox>(QStringLiteral("cboPeriod"));
+    ASSERT_EQ(periods->count(), 5);
+    EXPECT_EQ(periods->currentText(), QStringLiteral("Period 7"));
+}
+
+TEST_F(HistoryWindow, ChartsEachMeasureWithALinePerCompany) {
+    Open();
+    for (int tab = 0; tab < 5; ++tab) {
+        SCOPED_TRACE(kMeasureTabs[tab]);
+        EXPECT_EQ(Get<QTabWidget>(QStringLiteral("tabCharts"))->tabText(tab),
+                  QLatin1String(kMeasureTabs[tab]));
+        QChartView* view = Chart(tab);
+        ASSERT_NE(view, nullptr);
+        const QList<QAbstractSeries*> all = view->chart()->series();
+        ASSERT_EQ(all.size(), 4);
+        double teamWidth = 0;
+        double widestOther = 0;
+        for (QAbstractSeries* abstract : all) {
+            auto* series = qobject_cast<QLineSeries*>(abstract);
+            ASSERT_NE(series, nullptr);
+            QList<QPointF> expected;
+            QString name;
+            for (const HistoryPeriod& period : HistoryPeriods()) {
+                for (const HistoryRow& row : period.rows) {
+                    if (CompanyText(row) == series->name()) {
+                        expected << QPointF(period.period, TabValue(tab, row));
+                        name = series->name();
+                    }
+                }
+            }
+            ASSERT_FALSE(name.isEmpty()) << series->name().toStdString();
+            const QList<QPointF> points = series->points();
+            ASSERT_EQ(points.size(), expected.size()) << name.toStdString();
+            for (qsizetype at = 0; at < points.size(); ++at) {
+                EXPECT_EQ(points[at].x(), expected[at].x());
+                EXPECT_NEAR(points[at].y(), expected[at].y(), 1e-6) << name.toStdString();
+            }
+            (name == kTeamLabel ? teamWidth : widestOther) =
+                std::max(name == kTeamLabel ? teamWidth : widestOther, series->pen().widthF());
+        }
+        EXPECT_GT(teamWidth, widestOther);
+    }
+}
+
+// The exact value of a point, on hover and, kept under the chart, on click.
+TEST_F(HistoryWindow, APointShowsItsExactValue) {
+    QWidget* window = Open();
+    window->resize(800, 600);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    auto* charts = Get<QTabWidget>(QStringLiteral("tabCharts"));
+    charts->setCurrentIndex(2);
+    QChartView* view = Chart(2);
+    QLineSeries* team = nullptr;
+    for (QAbstractSeries* series : view->chart()->series()) {
+        if (series->name() == kTeamLabel) {
+            team = qobject_cast<QLineSeries*>(series);
+        }
+    }
+    ASSERT_NE(team, nullptr);
+    const QPointF inChart = view->chart()->mapToPosition(QPointF(2, 45.5), team);
+    const QPoint at = view->mapFromScene(view->chart()->mapToScene(inChart));
+
+    QTest::mouseMove(view->viewport(), at);
+    const QString expected =
+        QStringLiteral("Stock price ($) of %1, period 2: 45.5").arg(kTeamLabel);
+    EXPECT_EQ(QToolTip::text(), expected);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(Get<QLabel>(QStringLiteral("lblReadout"))->text(), expected);
+}
+
+TEST_F(HistoryWindow, StandingsOfTheLatestPeriodFirstThenOfAnyChosenOne) {
+    Open();
+    auto* periods = Get<QComboBox>(QStringLiteral("cboPeriod"));
+    ASSERT_EQ(periods->currentText(), QStringLiteral("Period 6"));
+    for (const HistoryPeriod& period : {HistoryPeriods().back(), HistoryPeriods()[1]}) {
+        periods->setCurrentText(QStringLiteral("Period %1").arg(period.period));
+        QList<QStringList> expected;
+        for (const HistoryRow& row : RankOrder(period)) {
+            const QString change = !row.rankChange ? QString()
+                                   : *row.rankChange > 0
+                                       ? QStringLiteral("+%1").arg(*row.rankChange)
+                                       : QString::number(*row.rankChange);
+            expected << QStringList{QString::number(row.rank), change, CompanyText(row)};
+        }
+        QList<QStringList> shown = ShownRows();
+        for (QStringList& row : shown) {
+            row = row.mid(0, 3);
+        }
+        EXPECT_EQ(shown, expected) << "period " << period.period;
+    }
+    EXPECT_EQ(ShownRows()[0].mid(3),
+              (QStringList{"123,456,789", "2,000", "45.5", "45,500,000", "2.00"}));
+}
+
+TEST_F(HistoryWindow, StandingsSortByAnyColumnFromTheListOrTheHeading) {
+    Open();
+    auto* sortBy = Get<QComboBox>(QStringLiteral("cboSortBy"));
+    Choose(ScreenId::History, QStringLiteral("cboSortBy"), QStringLiteral("Sales (000 $)"));
+    QStringList companies;
+    for (const QStringList& row : ShownRows()) {
+        companies << row[2];
+    }
+    // Period 6 by sales, largest first: 3300, 2600, 2100, 500.
+    EXPECT_EQ(companies, (QStringList{kTeamLabel, "Co. 2", "Co. 1", "Co. 4"}));
+
+    auto* table = Get<QTableView>(QStringLiteral("tblStandings"));
+    table->horizontalHeader()->setSortIndicator(2, Qt::AscendingOrder);
+    companies.clear();
+    for (const QStringList& row : ShownRows()) {
+        companies << row[2];
+    }
+    EXPECT_EQ(companies, (QStringList{"Co. 1", "Co. 2", kTeamLabel, "Co. 4"}));
+    EXPECT_EQ(sortBy->currentText(), QStringLiteral("Company"));
+}
+
+TEST_F(HistoryWindow, NamesThePeriodsLeftOutInOneLine) {
+    Open();
+    EXPECT_EQ(Get<QLabel>(QStringLiteral("lblLeftOut"))->text(),
+              QStringLiteral("Periods left out: 3 (no file), 4 (error 62)"));
+}
+
+TEST_F(HistoryWindow, SavesTheCsvThatTheCommandWrites) {
+    QString commandOut;
+    QString commandErr;
+    QTextStream out(&commandOut);
+    QTextStream err(&commandErr);
+    CommandStreams streams{out, err};
+    ASSERT_EQ(RunCommand({"history", "--folder", Folder(), "--industry", "B", "--company", "3"},
+                         streams, TextDestinationFor),
+              kExitSuccess);
+    out.flush();
+
+    Open();
+    dialogs_.AnswerSaveFile(QString());
+    Click(ScreenId::History, QStringLiteral("cmdSaveCsv"));
+    dialogs_.AnswerSaveFile(Folder() + QStringLiteral("standings"));
+    Click(ScreenId::History, QStringLiteral("cmdSaveCsv"));
+
+    ASSERT_EQ(dialogs_.SaveFileDialogs().size(), 2u);
+    EXPECT_EQ(dialogs_.SaveFileDialogs()[0].proposedPath, Folder() + "History3.B.csv");
+    QFile saved(Folder() + QStringLiteral("standings.csv"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(saved.readAll()), commandOut);
+    EXPECT_TRUE(dialogs_.Messages().empty());
+}
+
+TEST_F(HistoryWindow, SavesTheShownChartAsAnImage) {
+    Open();
+    auto* charts = Get<QTabWidget>(QStringLiteral("tabCharts"));
+    charts->setCurrentIndex(2);
+    const QString path = Folder() + QStringLiteral("chart.png");
+    dialogs_.AnswerSaveFile(path);
+    Click(ScreenId::History, QStringLiteral("cmdSaveChart"));
+
+    ASSERT_EQ(dialogs_.SaveFileDialogs().size(), 1u);
+    EXPECT_EQ(dialogs_.SaveFileDialogs()[0].proposedPath, Folder() + "History3.B-stock-price.png");
+    const QImage image(path, "PNG");
+    const QWidget* sheet = charts->currentWidget();
+    EXPECT_EQ(image.size(), sheet->size() * sheet->devicePixelRatio());
+}
+
+TEST_F(HistoryWindow, FailuresOfASaveGoToTheErrorRoutine) {
+    Open();
+    dialogs_.AnswerSaveFile(Folder() + QStringLiteral("none/standings.csv"));
+    dialogs_.AnswerMessage(MessageAnswer::Ok);
+    Click(ScreenId::History, QStringLiteral("cmdSaveCsv"));
+    ASSERT_EQ(dialogs_.Messages().size(), 1u);
+    EXPECT_TRUE(dialogs_.Messages()[0].text.startsWith(QStringLiteral("Error Number: 76\r\n")));
+    EXPECT_TRUE(screens_.IsVisible(ScreenId::History));
+}
+
+TEST_F(HistoryWindow, PrintsThroughTheProgramsPrintingAfterThePrinterDialog) {
+    Open();
+    dialogs_.AnswerPrinter(false);
+    Click(ScreenId::History, QStringLiteral("cmdPrint"));
+    EXPECT_EQ(destination_.OpenCount(), 0);
+    dialogs_.AnswerPrinter(true);
+    Click(ScreenId::History, QStringLiteral("cmdPrint"));
+    ASSERT_EQ(destination_.OpenCount(), 1);
+    const QStringList lines = destination_.Text().split(QLatin1Char('\n'));
+    EXPECT_TRUE(lines.contains(QStringLiteral("          Industry B          ") + kTeamLabel));
+    EXPECT_TRUE(
+        lines.contains(QStringLiteral("          Periods left out: 3 (no file), 4 (error 62)")));
+}
+
+// The history reads into records of its own: the period report printed after
+// it is the report printed before it.
+TEST_F(HistoryWindow, LeavesTheSessionAsItWas) {
+    dialogs_.AnswerMessage(MessageAnswer::Yes);
+    Click(ScreenId::Main, QStringLiteral("Command3"));
+    const QString before = destination_.Text();
+    ASSERT_FALSE(before.isEmpty());
+    const SessionState session = Session();
+
+    Open();
+    Click(ScreenId::History, QStringLiteral("cmdClose"));
+    dialogs_.AnswerMessage(MessageAnswer::Yes);
+    Click(ScreenId::Main, QStringLiteral("Command3"));
+    const QString both = destination_.Text();
+    EXPECT_EQ(both, before + before);
+    EXPECT_EQ(Session().Period, session.Period);
+    EXPECT_EQ(Session().CompanyCount, session.CompanyCount);
+    EXPECT_EQ(Session().IncidentLetters, session.IncidentLetters);
+}
+
+// Tab goes round every control once and leaves the table as it leaves a list.
+TEST_F(HistoryWindow, TabGoesRoundEveryControl) {
+    QWidget* window = Open();
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QWidget* first = Get<QTabWidget>(QStringLiteral("tabCharts"))->tabBar();
+    first->setFocus();
+    QStringList chain;
+    for (int step = 0; step < 20; ++step) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        chain << focus->objectName();
+        QTest::keyClick(focus, Qt::Key_Tab);
+        if (QApplication::focusWidget() == first) {
+            break;
+        }
+    }
+    EXPECT_EQ(chain, (QStringList{"qt_tabwidget_tabbar", "cboPeriod", "cboSortBy", "tblStandings",
+                                  "cmdSaveCsv", "cmdSaveChart", "cmdPrint", "cmdClose"}));
+}
+
+TEST_F(HistoryWindow, WithoutAResultsFileSaysSoAndOffersNothingToSave) {
+    for (const QString& name : QDir(Folder()).entryList({QStringLiteral("*.B*")}, QDir::Files)) {
+        ASSERT_TRUE(QFile::remove(Folder() + name));
+    }
+    Open();
+    EXPECT_EQ(Get<QLabel>(QStringLiteral("lblLeftOut"))->text(),
+              QStringLiteral("Period left out: 1 (no file)"));
+    EXPECT_TRUE(ShownRows().isEmpty());
+    for (const char* name : {"cmdSaveCsv", "cmdSaveChart", "cmdPrint"}) {
+        EXPECT_FALSE(Get<QPushButton>(QLatin1String(name))->isEnabled()) << name;
+    }
+}
+
+}  // namespace
