@@ -106,6 +106,8 @@ FrmHistory::FrmHistory(AppContext& context)
     charts_->setFocus();
 }
 
+// Each tab gets its chart when it is first shown: a chart costs more to make
+// than the rest of the window, and most visits look at one or two.
 QWidget* FrmHistory::MakeCharts() {
     auto* box = new QWidget(this);
     charts_ = new QTabWidget(box);
@@ -113,23 +115,37 @@ QWidget* FrmHistory::MakeCharts() {
     charts_->setAccessibleName(QStringLiteral("Charts by measure"));
     readout_ = new QLabel(kReadoutHint, box);
     readout_->setObjectName(QStringLiteral("lblReadout"));
-    readout_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    const PointClicked keep = [this](const QString& text) { readout_->setText(text); };
     for (const Measure measure : kMeasures) {
-        QString error;
-        QWidget* chart = MakeLineChart(HistoryChartData(history_, measure), keep, charts_, error);
-        if (chart == nullptr) {
-            chart = new QLabel(QStringLiteral("The chart cannot be shown: ") + error, charts_);
-        }
-        chart->setObjectName(QStringLiteral("chart") + FileNamePart(measure));
-        chart->setFocusPolicy(Qt::NoFocus);
-        charts_->addTab(chart, MeasureName(measure));
+        auto* page = new QWidget(charts_);
+        page->setObjectName(QStringLiteral("page") + FileNamePart(measure));
+        auto* pageLayout = new QVBoxLayout(page);
+        pageLayout->setContentsMargins(0, 0, 0, 0);
+        charts_->addTab(page, MeasureName(measure));
     }
+    connect(charts_, &QTabWidget::currentChanged, this, &FrmHistory::MakeChart);
+    MakeChart(charts_->currentIndex());
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(charts_, 1);
     layout->addWidget(readout_);
     return box;
+}
+
+void FrmHistory::MakeChart(int tab) {
+    QWidget* page = charts_->widget(tab);
+    if (page == nullptr || !page->layout()->isEmpty()) {
+        return;
+    }
+    const Measure measure = kMeasures[tab];
+    const PointClicked keep = [this](const QString& text) { readout_->setText(text); };
+    QString error;
+    QWidget* chart = MakeLineChart(HistoryChartData(history_, measure), keep, page, error);
+    if (chart == nullptr) {
+        chart = new QLabel(QStringLiteral("The chart cannot be shown: ") + error, page);
+    }
+    chart->setObjectName(QStringLiteral("chart") + FileNamePart(measure));
+    chart->setFocusPolicy(Qt::NoFocus);
+    page->layout()->addWidget(chart);
 }
 
 QWidget* FrmHistory::MakeStandings() {

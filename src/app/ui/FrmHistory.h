@@ -23,6 +23,7 @@ public:
 
 private:
     QWidget* MakeCharts();
+    void MakeChart(int tab);
     QWidget* MakeStandings();
     QWidget* MakeButtons();
 

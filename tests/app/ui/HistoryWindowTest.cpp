@@ -78,9 +78,14 @@ protected:
         return Find<Control>(ScreenId::History, name);
     }
 
+    // The chart of tab, shown as the user shows it.
     QChartView* Chart(int tab) {
         auto* charts = Get<QTabWidget>(QStringLiteral("tabCharts"));
-        return charts == nullptr ? nullptr : charts->widget(tab)->findChild<QChartView*>();
+        if (charts == nullptr) {
+            return nullptr;
+        }
+        charts->setCurrentIndex(tab);
+        return charts->widget(tab)->findChild<QChartView*>();
     }
 
     // The table's rows as shown, one text per cell.
@@ -171,9 +176,8 @@ TEST_F(HistoryWindow, APointShowsItsExactValue) {
     QWidget* window = Open();
     window->resize(800, 600);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    auto* charts = Get<QTabWidget>(QStringLiteral("tabCharts"));
-    charts->setCurrentIndex(2);
     QChartView* view = Chart(2);
+    ASSERT_TRUE(QTest::qWaitFor([view] { return view->chart()->plotArea().width() > 100; }));
     QLineSeries* team = nullptr;
     for (QAbstractSeries* series : view->chart()->series()) {
         if (series->name() == kTeamLabel) {
@@ -271,7 +275,7 @@ TEST_F(HistoryWindow, SavesTheCsvThatTheCommandWrites) {
 TEST_F(HistoryWindow, SavesTheShownChartAsAnImage) {
     Open();
     auto* charts = Get<QTabWidget>(QStringLiteral("tabCharts"));
-    charts->setCurrentIndex(2);
+    Chart(2);
     const QString path = Folder() + QStringLiteral("chart.png");
     dialogs_.AnswerSaveFile(path);
     Click(ScreenId::History, QStringLiteral("cmdSaveChart"));

@@ -138,6 +138,11 @@ QWidget* MakeLegend(const LineChartData& data, QWidget* parent) {
 extern "C" Q_DECL_EXPORT QWidget* BravMakeLineChart(const LineChartData& data,
                                                     const PointClicked& clicked, QWidget* parent) {
     auto* chart = new QChart;
+    // The window's own font throughout: easier to read beside the window's
+    // text, and no further sizes of the face to load.
+    QFont bold = parent->font();
+    bold.setBold(true);
+    chart->setTitleFont(bold);
     chart->setTitle(data.title);
     chart->setLocalizeNumbers(true);
     chart->legend()->hide();
@@ -169,6 +174,10 @@ extern "C" Q_DECL_EXPORT QWidget* BravMakeLineChart(const LineChartData& data,
                          });
     }
     SetAxes(*chart, data);
+    for (QAbstractAxis* axis : chart->axes()) {
+        axis->setLabelsFont(parent->font());
+        axis->setTitleFont(bold);
+    }
     // One white sheet of chart and legend, which is also what a saved image shows.
     auto* sheet = new QWidget(parent);
     Paint(*sheet, Qt::white);
