@@ -11,7 +11,6 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
-#include <QTextStream>
 #include <QToolTip>
 
 #include <gtest/gtest.h>
@@ -19,10 +18,10 @@
 #include <algorithm>
 
 #include "app/CommandLine.h"
-#include "base/ui/ScreenLayout.h"
 #include "support/HistoryFolder.h"
 #include "support/ResultsFileWriter.h"
 #include "support/ui/ScreenFixture.h"
+#include "support/ui/ScreenLayoutCheck.h"
 
 namespace {
 
@@ -104,13 +103,20 @@ protected:
     }
 };
 
+// The menu's own controls keep their places and the button comes below them.
 TEST_F(HistoryWindow, OpensFromItsMenuButtonBelowTheMenusOwnControls) {
-    auto* button = Find<QPushButton>(ScreenId::Main, QStringLiteral("cmdHistory"));
-    ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->text(), QStringLiteral("History and Standings"));
-    EXPECT_EQ(button->geometry(), TwipsRect(480, 6000, 3000, 375));
-    const auto* lastOwn = Find<QLabel>(ScreenId::Main, QStringLiteral("Label4"));
-    EXPECT_GT(button->geometry().top(), lastOwn->geometry().bottom());
+    const LayoutRow menu[] = {
+        {"Label1", {240, 120, 3495, 600}, nullptr},
+        {"Command1", {480, 1440, 3000, 372}, "Enter Decisions"},
+        {"Command5", {480, 1920, 3000, 375}, "Correct Decision(s) Already Made"},
+        {"cmdPrintDecisions", {480, 2400, 3000, 375}, "Print Your Decisions"},
+        {"Label3", {240, 2880, 3495, 1095}, nullptr},
+        {"Command3", {480, 4080, 3000, 375}, "Print the Period's Report"},
+        {"Command4", {480, 4560, 3000, 375}, "Exit"},
+        {"Label4", {240, 5040, 3495, 855}, nullptr},
+        {"cmdHistory", {480, 6000, 3000, 375}, "History and Standings"},
+    };
+    ExpectLayout(*screens_.Loaded(ScreenId::Main), menu);
 
     QWidget* window = Open();
     ASSERT_NE(window, nullptr);
@@ -248,15 +254,9 @@ TEST_F(HistoryWindow, NamesThePeriodsLeftOutInOneLine) {
 }
 
 TEST_F(HistoryWindow, SavesTheCsvThatTheCommandWrites) {
-    QString commandOut;
-    QString commandErr;
-    QTextStream out(&commandOut);
-    QTextStream err(&commandErr);
-    CommandStreams streams{out, err};
-    ASSERT_EQ(RunCommand({"history", "--folder", Folder(), "--industry", "B", "--company", "3"},
-                         streams, TextDestinationFor),
-              kExitSuccess);
-    out.flush();
+    const CommandResult command = RunCommandCapturing(
+        {"history", "--folder", Folder(), "--industry", "B", "--company", "3"}, TextDestinationFor);
+    ASSERT_EQ(command.status, kExitSuccess);
 
     Open();
     dialogs_.AnswerSaveFile(QString());
@@ -268,7 +268,7 @@ TEST_F(HistoryWindow, SavesTheCsvThatTheCommandWrites) {
     EXPECT_EQ(dialogs_.SaveFileDialogs()[0].proposedPath, Folder() + "History3.B.csv");
     QFile saved(Folder() + QStringLiteral("standings.csv"));
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(saved.readAll()), commandOut);
+    EXPECT_EQ(QString::fromUtf8(saved.readAll()), command.out);
     EXPECT_TRUE(dialogs_.Messages().empty());
 }
 
