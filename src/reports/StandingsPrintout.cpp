@@ -32,6 +32,9 @@ constexpr Column kColumns[] = {
     {"Market value", "@@@@@@@@@@@@@@"},
     {"EPS", "@@@@@@@"},
 };
+// Three periods of twelve companies and the heading fill 54 lines: a period's
+// table never runs over the end of a page.
+constexpr std::size_t kPeriodsPerPage = 3;
 constexpr int kMarkColumn = 9;
 constexpr int kTableColumn = 11;
 
@@ -84,8 +87,11 @@ void PrintStandings(ReportPrinter& p, const TeamHistory& history) {
     p.Print(kRule);
     p.Print(Tab(11), "Ranked by stock price. Sales and profit in 000 $; * marks your company.");
     p.Print();
-    for (const PeriodStandings& period : history.standings) {
-        PrintPeriod(p, period, history.company);
+    for (std::size_t at = 0; at < history.standings.size(); ++at) {
+        if (at > 0 && at % kPeriodsPerPage == 0) {
+            p.NewPage();
+        }
+        PrintPeriod(p, history.standings[at], history.company);
     }
     p.Print(Tab(11), LeftOutSummary(history.leftOut));
     p.EndDoc();

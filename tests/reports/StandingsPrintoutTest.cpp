@@ -63,15 +63,21 @@ TEST_F(StandingsPrintout, HeadsThePageWithTheIndustryAndTheTeam) {
     EXPECT_EQ(lines[4].trimmed(), QString(69, QLatin1Char('-')));
 }
 
-// Every period read in order, each company in rank order, ties in company
-// order; the periods left out close the printout.
+// Every period read in order, three a page, each company in rank order, ties
+// in company order; the periods left out close the printout.
 TEST_F(StandingsPrintout, ListsEachPeriodInRankOrder) {
     const QStringList lines = Print(QString());
     qsizetype at = lines.indexOf(QStringLiteral("          PERIOD 1"));
     ASSERT_GE(at, 0);
     EXPECT_EQ(lines[at + 1], Row(false, {"Rank", "Change", "Co.", "Sales", "Profit", "Stock $",
                                          "Market value", "EPS"}));
+    int onPage = 0;
     for (const HistoryPeriod& period : HistoryPeriods()) {
+        // Three periods a page.
+        if (onPage++ == 3) {
+            EXPECT_EQ(lines.value(at++), QStringLiteral("\f"));
+            onPage = 1;
+        }
         ASSERT_EQ(lines.value(at), QStringLiteral("          PERIOD %1").arg(period.period));
         std::vector<HistoryRow> ranked = period.rows;
         std::stable_sort(ranked.begin(), ranked.end(),
