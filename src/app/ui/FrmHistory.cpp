@@ -10,7 +10,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
-#include <QTabWidget>
+#include <QStackedWidget>
+#include <QTabBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -32,6 +33,15 @@ namespace {
 
 const QString kReadoutHint =
     QStringLiteral("Point at a line to read its values; click a point to keep its value here.");
+
+// The focus ring stands three pixels outside a control; a control at the edge
+// of its box would have it cut.
+constexpr int kRoomForFocusRing = 4;
+
+void SetRoomForFocusRing(QLayout& layout) {
+    layout.setContentsMargins(kRoomForFocusRing, kRoomForFocusRing, kRoomForFocusRing,
+                              kRoomForFocusRing);
+}
 
 QString TeamName(const GlobalVariables& globals) {
     const std::int16_t company = globals.Session.CompanyNo;
@@ -103,16 +113,23 @@ FrmHistory::FrmHistory(AppContext& context)
 
     periods_->setCurrentIndex(periods_->count() - 1);
     ShowPeriod(periods_->currentIndex());
-    charts_->setFocus();
+    chartTabs_->setFocus();
 }
 
 // Each tab gets its chart when it is first shown: a chart costs more to make
-// than the rest of the window, and most visits look at one or two.
+// than the rest of the window, and most visits look at one or two. A tab bar
+// of its own, in a layout with room around it, so that the focus ring shows
+// whole around it (a tab widget puts its bar against its own edge).
 QWidget* FrmHistory::MakeCharts() {
     auto* box = new QWidget(this);
-    charts_ = new QTabWidget(box);
-    charts_->setObjectName(QStringLiteral("tabCharts"));
-    charts_->setAccessibleName(QStringLiteral("Charts by measure"));
+    chartTabs_ = new QTabBar(box);
+    chartTabs_->setObjectName(QStringLiteral("tabCharts"));
+    chartTabs_->setAccessibleName(QStringLiteral("Chart of"));
+    chartTabs_->setDrawBase(false);
+    chartTabs_->setExpanding(false);
+    charts_ = new QStackedWidget(box);
+    charts_->setObjectName(QStringLiteral("stackCharts"));
+    charts_->setFrameShape(QFrame::StyledPanel);
     readout_ = new QLabel(kReadoutHint, box);
     readout_->setObjectName(QStringLiteral("lblReadout"));
     for (const Measure measure : kMeasures) {
@@ -120,13 +137,18 @@ QWidget* FrmHistory::MakeCharts() {
         page->setObjectName(QStringLiteral("page") + FileNamePart(measure));
         auto* pageLayout = new QVBoxLayout(page);
         pageLayout->setContentsMargins(0, 0, 0, 0);
-        charts_->addTab(page, MeasureName(measure));
+        chartTabs_->addTab(MeasureName(measure));
+        charts_->addWidget(page);
     }
-    connect(charts_, &QTabWidget::currentChanged, this, &FrmHistory::MakeChart);
-    MakeChart(charts_->currentIndex());
+    connect(chartTabs_, &QTabBar::currentChanged, charts_, &QStackedWidget::setCurrentIndex);
+    connect(chartTabs_, &QTabBar::currentChanged, this, &FrmHistory::MakeChart);
+    MakeChart(chartTabs_->currentIndex());
     auto* layout = new QVBoxLayout(box);
-    layout->setContentsMargins(0, 0, 0, 0);
+    SetRoomForFocusRing(*layout);
+    layout->setSpacing(0);
+    layout->addWidget(chartTabs_, 0, Qt::AlignLeft);
     layout->addWidget(charts_, 1);
+    layout->addSpacing(kRoomForFocusRing);
     layout->addWidget(readout_);
     return box;
 }
@@ -189,7 +211,7 @@ QWidget* FrmHistory::MakeStandings() {
     choices->addWidget(sortBy_);
     choices->addStretch(1);
     auto* layout = new QVBoxLayout(box);
-    layout->setContentsMargins(0, 0, 0, 0);
+    SetRoomForFocusRing(*layout);
     layout->addLayout(choices);
     layout->addWidget(table_, 1);
     return box;
@@ -207,7 +229,7 @@ QWidget* FrmHistory::MakeButtons() {
         {"cmdPrint", "P&rint…", &FrmHistory::OnPrint},
     };
     auto* layout = new QHBoxLayout(box);
-    layout->setContentsMargins(0, 0, 0, 0);
+    SetRoomForFocusRing(*layout);
     const bool anyPeriod = !history_.standings.empty();
     for (const auto& button : buttons) {
         QPushButton* made =
@@ -257,12 +279,12 @@ void FrmHistory::OnSaveCsv() {
     try {
         SaveFileWhole(path, StandingsCsv(history_.standings));
     } catch (const Failure& failure) {
-        Report(failure);
+        ReportFailure(context_.dialogs, context_.screens, failure);
     }
 }
 
 void FrmHistory::OnSaveChart() {
-    const Measure measure = kMeasures[charts_->currentIndex()];
+    const Measure measure = kMeasures[chartTabs_->currentIndex()];
     const QString path = AskForFile(QStringLiteral("Save chart as PNG"),
                                     QStringLiteral("History%1.%2-%3.png")
                                         .arg(history_.company)
@@ -278,7 +300,7 @@ void FrmHistory::OnSaveChart() {
     try {
         SaveFileWhole(path, png);
     } catch (const Failure& failure) {
-        Report(failure);
+        ReportFailure(context_.dialogs, context_.screens, failure);
     }
 }
 
@@ -290,7 +312,7 @@ void FrmHistory::OnPrint() {
     try {
         PrintStandings(context_.printDestination, setup, history_);
     } catch (const Failure& failure) {
-        Report(failure);
+        ReportFailure(context_.dialogs, context_.screens, failure);
     }
 }
 
@@ -301,8 +323,4 @@ QString FrmHistory::AskForFile(const QString& title, const QString& name, const 
         return chosen;
     }
     return chosen + QLatin1Char('.') + QFileInfo(name).suffix();
-}
-
-void FrmHistory::Report(const Failure& failure) {
-    ReportErrorHandler(context_.dialogs, context_.screens, failure.Number(), failure.Description());
 }

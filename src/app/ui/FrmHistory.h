@@ -5,11 +5,11 @@
 
 class QComboBox;
 class QLabel;
-class QTabWidget;
+class QStackedWidget;
+class QTabBar;
 class QTableView;
 class StandingsModel;
 struct AppContext;
-class Failure;
 
 // History and Standings: every company of the industry across the periods of
 // the team's folder, one chart per measure and the standings of a chosen
@@ -36,11 +36,11 @@ private:
     // The file that the user chooses to save to, proposing name in the
     // team's folder; empty when the user cancels.
     QString AskForFile(const QString& title, const QString& name, const QString& filter);
-    void Report(const Failure& failure);
 
     AppContext& context_;
     TeamHistory history_;
-    QTabWidget* charts_ = nullptr;
+    QTabBar* chartTabs_ = nullptr;
+    QStackedWidget* charts_ = nullptr;
     QLabel* readout_ = nullptr;
     QComboBox* periods_ = nullptr;
     QComboBox* sortBy_ = nullptr;

@@ -7,8 +7,8 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTabBar>
-#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QToolTip>
@@ -79,12 +79,13 @@ protected:
 
     // The chart of tab, shown as the user shows it.
     QChartView* Chart(int tab) {
-        auto* charts = Get<QTabWidget>(QStringLiteral("tabCharts"));
-        if (charts == nullptr) {
+        auto* tabs = Get<QTabBar>(QStringLiteral("tabCharts"));
+        auto* charts = Get<QStackedWidget>(QStringLiteral("stackCharts"));
+        if (tabs == nullptr || charts == nullptr) {
             return nullptr;
         }
-        charts->setCurrentIndex(tab);
-        return charts->widget(tab)->findChild<QChartView*>();
+        tabs->setCurrentIndex(tab);
+        return charts->currentWidget()->findChild<QChartView*>();
     }
 
     // The table's rows as shown, one text per cell.
@@ -142,7 +143,7 @@ TEST_F(HistoryWindow, ChartsEachMeasureWithALinePerCompany) {
     Open();
     for (int tab = 0; tab < 5; ++tab) {
         SCOPED_TRACE(kMeasureTabs[tab]);
-        EXPECT_EQ(Get<QTabWidget>(QStringLiteral("tabCharts"))->tabText(tab),
+        EXPECT_EQ(Get<QTabBar>(QStringLiteral("tabCharts"))->tabText(tab),
                   QLatin1String(kMeasureTabs[tab]));
         QChartView* view = Chart(tab);
         ASSERT_NE(view, nullptr);
@@ -274,7 +275,6 @@ TEST_F(HistoryWindow, SavesTheCsvThatTheCommandWrites) {
 
 TEST_F(HistoryWindow, SavesTheShownChartAsAnImage) {
     Open();
-    auto* charts = Get<QTabWidget>(QStringLiteral("tabCharts"));
     Chart(2);
     const QString path = Folder() + QStringLiteral("chart.png");
     dialogs_.AnswerSaveFile(path);
@@ -283,7 +283,7 @@ TEST_F(HistoryWindow, SavesTheShownChartAsAnImage) {
     ASSERT_EQ(dialogs_.SaveFileDialogs().size(), 1u);
     EXPECT_EQ(dialogs_.SaveFileDialogs()[0].proposedPath, Folder() + "History3.B-stock-price.png");
     const QImage image(path, "PNG");
-    const QWidget* sheet = charts->currentWidget();
+    const QWidget* sheet = Get<QStackedWidget>(QStringLiteral("stackCharts"))->currentWidget();
     EXPECT_EQ(image.size(), sheet->size() * sheet->devicePixelRatio());
 }
 
@@ -336,7 +336,7 @@ TEST_F(HistoryWindow, TabGoesRoundEveryControl) {
     QWidget* window = Open();
     QApplication::setActiveWindow(window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    QWidget* first = Get<QTabWidget>(QStringLiteral("tabCharts"))->tabBar();
+    QWidget* first = Get<QTabBar>(QStringLiteral("tabCharts"));
     first->setFocus();
     QStringList chain;
     for (int step = 0; step < 20; ++step) {
@@ -348,7 +348,7 @@ TEST_F(HistoryWindow, TabGoesRoundEveryControl) {
             break;
         }
     }
-    EXPECT_EQ(chain, (QStringList{"qt_tabwidget_tabbar", "cboPeriod", "cboSortBy", "tblStandings",
+    EXPECT_EQ(chain, (QStringList{"tabCharts", "cboPeriod", "cboSortBy", "tblStandings",
                                   "cmdSaveCsv", "cmdSaveChart", "cmdPrint", "cmdClose"}));
 }
 
