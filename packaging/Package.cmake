@@ -18,7 +18,9 @@ students uses this program to enter its company's corporate and business unit
 decisions, have them checked against the simulation's rules and saved to the
 decision file it hands to the instructor, and print a recap of them. From the
 results file that the instructor returns, it prints the team's period report.
-The reports can also be written to PDF or text files from the command line.")
+The reports can also be written to PDF or text files from the command line.
+Across the periods of the team's folder it charts and ranks every company of
+the industry, and writes the standings as CSV.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core")
 set(CPACK_STRIP_FILES ON)
