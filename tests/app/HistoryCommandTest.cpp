@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/CommandLine.h"
-#include "base/ErrorMessages.h"
+#include "support/CommandMessage.h"
 #include "support/HistoryFolder.h"
 #include "support/ResultsFileWriter.h"
 
@@ -30,13 +30,6 @@ protected:
         out_ = result.out;
         err_ = result.err;
         return result.status;
-    }
-
-    // The error routine's message box as the commands write it.
-    static QString MessageText(std::int16_t number, const QString& description) {
-        const MessageBox box = ErrorMessageFor(number, description);
-        return box.title + QLatin1Char('\n') + box.text.split(kLineBreak).join(QLatin1Char('\n')) +
-               QLatin1Char('\n');
     }
 
     QTemporaryDir folder_;
@@ -128,7 +121,8 @@ TEST_F(HistoryCommand, FailsWithTheFirstPeriodsMessageWhenNothingIsRead) {
     for (const auto& row : rows) {
         EXPECT_EQ(Run(row.folder, row.extra), kExitFailure) << row.folder.toStdString();
         EXPECT_TRUE(out_.isEmpty());
-        EXPECT_TRUE(err_.endsWith(MessageText(row.number, row.description))) << err_.toStdString();
+        EXPECT_TRUE(err_.endsWith(CommandMessage(row.number, row.description)))
+            << err_.toStdString();
     }
     EXPECT_FALSE(QFile::exists(missingOutputFolder));
 }

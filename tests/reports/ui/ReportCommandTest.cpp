@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "app/ui/CommandLine.h"
-#include "base/ErrorMessages.h"
 #include "base/GlobalVariables.h"
 #include "decisions/DecisionFile.h"
+#include "support/CommandMessage.h"
 #include "support/ResultsFileWriter.h"
 
 namespace {
@@ -62,13 +62,6 @@ protected:
             return {};
         }
         return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-    }
-
-    // The message box's title and lines, as the command writes them.
-    static QString MessageText(std::int16_t number, const QString& description) {
-        const MessageBox box = ErrorMessageFor(number, description);
-        return box.title + QLatin1Char('\n') + box.text.split(kLineBreak).join(QLatin1Char('\n')) +
-               QLatin1Char('\n');
     }
 
     QTemporaryDir folder_;
@@ -154,7 +147,7 @@ TEST_F(ReportCommand, PrintsTheCopiesAskedFor) {
 TEST_F(ReportCommand, FileEndingEarlyGivesTheNoticeAndStillPrints) {
     WriteResults(ResultsFileWriter(*Values(), kCompany).BytesThroughStep(20));
     ASSERT_EQ(Run(), kExitSuccess);
-    EXPECT_EQ(err_, MessageText(62, QString()));
+    EXPECT_EQ(err_, CommandMessage(62, QString()));
     const QStringList lines = OutputLines();
     ASSERT_GE(lines.size(), 9);
     EXPECT_EQ(lines[8].left(kBeginningCapacity750.size()), kBeginningCapacity750);
