@@ -3,7 +3,6 @@
 #include <QStringList>
 
 #include "base/Failure.h"
-#include "base/NumberText.h"
 #include "base/SessionState.h"
 #include "reports/PerShareFigures.h"
 

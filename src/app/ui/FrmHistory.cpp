@@ -124,7 +124,7 @@ QWidget* FrmHistory::MakeCharts() {
     auto* box = new QWidget(this);
     chartTabs_ = new QTabBar(box);
     chartTabs_->setObjectName(QStringLiteral("tabCharts"));
-    chartTabs_->setAccessibleName(QStringLiteral("Chart of"));
+    chartTabs_->setAccessibleName(QStringLiteral("Charts by measure"));
     chartTabs_->setDrawBase(false);
     chartTabs_->setExpanding(false);
     charts_ = new QStackedWidget(box);
