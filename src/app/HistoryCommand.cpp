@@ -3,8 +3,10 @@
 #include <optional>
 
 #include "app/CommandDialogs.h"
+#include "app/TeamPrintCommand.h"
 #include "base/Failure.h"
 #include "base/Navigator.h"
+#include "base/OutputFile.h"
 #include "base/ReportErrorHandler.h"
 #include "base/SameFile.h"
 #include "base/SessionState.h"
@@ -18,17 +20,20 @@ const QString kFolderOption = QStringLiteral("folder");
 const QString kIndustryOption = QStringLiteral("industry");
 const QString kCompanyOption = QStringLiteral("company");
 
+// The team's folder, industry and company as the printing commands declare
+// them; the output is a CSV file.
 CommandOptions HistoryOptionDeclarations() {
-    return {
-        {kFolderOption, QStringLiteral("DIR"), QStringLiteral("the folder of the team's files"),
-         true},
-        {kIndustryOption, QStringLiteral("LETTER"),
-         QStringLiteral("the industry, a letter from A to Z"), true},
-        {kCompanyOption, QStringLiteral("N"), QStringLiteral("the team's company number, 1 to 12"),
-         true},
-        {QLatin1String(kOutputOption), QStringLiteral("FILE"),
-         QStringLiteral("writes the CSV to FILE; without it, to standard output"), false},
-    };
+    CommandOptions options;
+    for (const CommandOption& option : TeamPrintOptionDeclarations()) {
+        if (option.name == kFolderOption || option.name == kIndustryOption ||
+            option.name == kCompanyOption) {
+            options << option;
+        }
+    }
+    options << CommandOption{
+        QLatin1String(kOutputOption), QStringLiteral("FILE"),
+        QStringLiteral("writes the CSV to FILE; without it, to standard output"), false};
+    return options;
 }
 
 // The session that the options name, as the configuration screen would leave
@@ -38,7 +43,7 @@ std::optional<SessionState> ReadHistoryOptions(const OptionValues& values, QStri
     session.FileLocation = FileLocationOf(values.value(kFolderOption));
     session.Industry = values.value(kIndustryOption).toUpper();
     if (!IsIndustryLetter(session.Industry)) {
-        error = QStringLiteral("--industry must be one letter from A to Z");
+        error = QStringLiteral("--industry must be one letter from A to Z without O");
         return std::nullopt;
     }
     bool ok = false;
@@ -89,7 +94,7 @@ int RunHistoryCommand(const CommandRun& run) {
         if (output.isEmpty()) {
             run.streams.out << QString::fromUtf8(csv);
         } else {
-            SaveFileWhole(output, csv);
+            ReplaceFileWhole(output, csv, SyncToDisk::No);
         }
     } catch (const Failure& failure) {
         ReportFailure(dialogs, screens, failure);

@@ -153,6 +153,8 @@ TEST_F(HistoryCommand, BadArgumentsAreUsageErrors) {
          QStringLiteral("3")},
         {QStringLiteral("--folder"), folder, QStringLiteral("--industry"), QStringLiteral("7"),
          QStringLiteral("--company"), QStringLiteral("3")},
+        {QStringLiteral("--folder"), folder, QStringLiteral("--industry"), QStringLiteral("o"),
+         QStringLiteral("--company"), QStringLiteral("3")},
         {QStringLiteral("--folder"), folder, QStringLiteral("--industry"), QStringLiteral("B"),
          QStringLiteral("--company"), QStringLiteral("13")},
         {QStringLiteral("--folder"), folder, QStringLiteral("--industry"), QStringLiteral("B"),

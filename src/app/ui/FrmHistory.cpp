@@ -20,8 +20,8 @@
 #include "app/ui/StandingsModel.h"
 #include "base/Failure.h"
 #include "base/GlobalVariables.h"
+#include "base/OutputFile.h"
 #include "base/ReportErrorHandler.h"
-#include "base/TeamFiles.h"
 #include "base/ui/AppContext.h"
 #include "base/ui/ScreenColours.h"
 #include "base/ui/ScreenLayout.h"
@@ -277,7 +277,7 @@ void FrmHistory::OnSaveCsv() {
         return;
     }
     try {
-        SaveFileWhole(path, StandingsCsv(history_.standings));
+        ReplaceFileWhole(path, StandingsCsv(history_.standings), SyncToDisk::No);
     } catch (const Failure& failure) {
         ReportFailure(context_.dialogs, context_.screens, failure);
     }
@@ -298,7 +298,7 @@ void FrmHistory::OnSaveChart() {
     buffer.open(QIODevice::WriteOnly);
     charts_->currentWidget()->grab().save(&buffer, "PNG");
     try {
-        SaveFileWhole(path, png);
+        ReplaceFileWhole(path, png, SyncToDisk::No);
     } catch (const Failure& failure) {
         ReportFailure(context_.dialogs, context_.screens, failure);
     }
