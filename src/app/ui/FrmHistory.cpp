@@ -23,6 +23,7 @@
 #include "base/OutputFile.h"
 #include "base/ReportErrorHandler.h"
 #include "base/ui/AppContext.h"
+#include "base/ui/ScreenApplication.h"
 #include "base/ui/ScreenColours.h"
 #include "base/ui/ScreenLayout.h"
 #include "base/ui/Screens.h"
@@ -141,7 +142,7 @@ QWidget* FrmHistory::MakeCharts() {
         charts_->addWidget(page);
     }
     connect(chartTabs_, &QTabBar::currentChanged, charts_, &QStackedWidget::setCurrentIndex);
-    connect(chartTabs_, &QTabBar::currentChanged, this, &FrmHistory::MakeChart);
+    connect(chartTabs_, &QTabBar::currentChanged, this, Reporting(this, &FrmHistory::MakeChart));
     MakeChart(chartTabs_->currentIndex());
     auto* layout = new QVBoxLayout(box);
     SetRoomForFocusRing(*layout);
@@ -198,8 +199,9 @@ QWidget* FrmHistory::MakeStandings() {
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setStretchLastSection(true);
 
-    connect(periods_, &QComboBox::currentIndexChanged, this, &FrmHistory::ShowPeriod);
-    connect(sortBy_, &QComboBox::activated, this, &FrmHistory::SortBy);
+    connect(periods_, &QComboBox::currentIndexChanged, this,
+            Reporting(this, &FrmHistory::ShowPeriod));
+    connect(sortBy_, &QComboBox::activated, this, Reporting(this, &FrmHistory::SortBy));
     connect(table_->horizontalHeader(), &QHeaderView::sortIndicatorChanged, sortBy_,
             &QComboBox::setCurrentIndex);
 
@@ -238,7 +240,7 @@ QWidget* FrmHistory::MakeButtons() {
         made->setEnabled(anyPeriod);
         // Enter in the table or a list must not save or print.
         made->setAutoDefault(false);
-        connect(made, &QPushButton::clicked, this, button.handler);
+        connect(made, &QPushButton::clicked, this, Reporting(this, button.handler));
         layout->addWidget(made);
     }
     layout->addStretch(1);
@@ -246,7 +248,7 @@ QWidget* FrmHistory::MakeButtons() {
                                    QStringLiteral("Close"), BoldFont96(), SystemMenuColour());
     close->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this,
-            [this] { context_.screens.Unload(ScreenId::History); });
+            Reporting([this] { context_.screens.Unload(ScreenId::History); }));
     layout->addWidget(close);
     return box;
 }

@@ -266,7 +266,7 @@ TEST_F(HistoryWindow, SavesTheCsvThatTheCommandWrites) {
     Click(ScreenId::History, QStringLiteral("cmdSaveCsv"));
 
     ASSERT_EQ(dialogs_.SaveFileDialogs().size(), 2u);
-    EXPECT_EQ(dialogs_.SaveFileDialogs()[0].proposedPath, Folder() + "History3.B.csv");
+    EXPECT_EQ(dialogs_.SaveFileDialogs()[0].suggestedPath, Folder() + "History3.B.csv");
     QFile saved(Folder() + QStringLiteral("standings.csv"));
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(saved.readAll()), command.out);
@@ -281,7 +281,7 @@ TEST_F(HistoryWindow, SavesTheShownChartAsAnImage) {
     Click(ScreenId::History, QStringLiteral("cmdSaveChart"));
 
     ASSERT_EQ(dialogs_.SaveFileDialogs().size(), 1u);
-    EXPECT_EQ(dialogs_.SaveFileDialogs()[0].proposedPath, Folder() + "History3.B-stock-price.png");
+    EXPECT_EQ(dialogs_.SaveFileDialogs()[0].suggestedPath, Folder() + "History3.B-stock-price.png");
     const QImage image(path, "PNG");
     const QWidget* sheet = Get<QStackedWidget>(QStringLiteral("stackCharts"))->currentWidget();
     EXPECT_EQ(image.size(), sheet->size() * sheet->devicePixelRatio());
