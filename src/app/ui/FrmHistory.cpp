@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTabBar>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -107,9 +108,12 @@ FrmHistory::FrmHistory(AppContext& context)
     layout->addWidget(leftOut);
     layout->addWidget(MakeButtons());
 
-    // A small or highly scaled display gets a window that fits it.
+    // A small or highly scaled display gets a window that fits it, title bar
+    // and frame included (their size is known only once the window is shown).
     if (const QScreen* display = QGuiApplication::primaryScreen()) {
-        resize(size().boundedTo(display->availableGeometry().size()));
+        const int frameAllowance = 2 * style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        resize(size().boundedTo(display->availableGeometry().size() -
+                                QSize(frameAllowance / 2, frameAllowance)));
     }
 
     periods_->setCurrentIndex(periods_->count() - 1);

@@ -5,8 +5,10 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTableView>
@@ -18,6 +20,7 @@
 #include <algorithm>
 
 #include "app/CommandLine.h"
+#include "base/ui/ScreenLayout.h"
 #include "support/HistoryFolder.h"
 #include "support/ResultsFileWriter.h"
 #include "support/ui/ScreenFixture.h"
@@ -125,6 +128,27 @@ TEST_F(HistoryWindow, OpensFromItsMenuButtonBelowTheMenusOwnControls) {
     EXPECT_TRUE(screens_.IsVisible(ScreenId::Main));
     Click(ScreenId::History, QStringLiteral("cmdClose"));
     EXPECT_EQ(screens_.Loaded(ScreenId::History), nullptr);
+}
+
+// On a display smaller than the window (the test display is 800 by 600), the
+// window leaves room for its title bar and still holds every control whole.
+TEST_F(HistoryWindow, FitsASmallDisplayWithRoomForItsTitleBar) {
+    QWidget* window = Open();
+    ASSERT_NE(window, nullptr);
+    const QRect display = window->screen()->availableGeometry();
+    ASSERT_LT(display.height(), TwipsToPixels(13200)) << "the display must be the smaller";
+
+    constexpr int kSmallestTitleBar = 18;
+    EXPECT_LE(window->height() + kSmallestTitleBar, display.height());
+    EXPECT_LE(window->width(), display.width());
+    EXPECT_TRUE(window->layout()->minimumSize().boundedTo(window->size()) ==
+                window->layout()->minimumSize());
+    for (const char* name : {"cmdSaveCsv", "cmdPrint", "cmdClose"}) {
+        auto* button = Get<QPushButton>(QLatin1String(name));
+        ASSERT_NE(button, nullptr) << name;
+        const QRect inWindow(button->mapTo(window, QPoint(0, 0)), button->size());
+        EXPECT_TRUE(window->rect().contains(inWindow)) << name;
+    }
 }
 
 // Each opening reads the folder again: a results file that came in since shows.
