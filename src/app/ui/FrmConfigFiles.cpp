@@ -77,11 +77,11 @@ FrmConfigFiles::FrmConfigFiles(AppContext& context)
                  QStringLiteral("Company Number >>>"), {kCream, true, false, BoldFont78()});
     cboNC_ = AddList(*this, QStringLiteral("cboNC"), QRect(3120, 2040, 975, 315), OneToTwelve());
     TieLabel(*company, *cboNC_);
-    QLabel* location =
-        AddLabel(*this, QStringLiteral("Label4"), QRect(480, 2640, 2895, 500),
-                 QStringLiteral(
-                     " Enter your file location: /media   ~/BravStudentHistory or Browse for it>"),
-                 {kCream, true, false, std::nullopt});
+    QLabel* location = AddLabel(*this, QStringLiteral("Label4"), QRect(480, 2640, 2895, 500),
+                                QStringLiteral(" Enter your file location: /media   ") +
+                                    UnbrokenPath(QStringLiteral("~/BravStudentHistory")) +
+                                    QStringLiteral(" or Browse for it>"),
+                                {kCream, true, false, std::nullopt});
     const FixedLocations& locations = context_.locations;
     cboStudentDecisions_ =
         AddList(*this, QStringLiteral("cboStudentDecisions"), QRect(3480, 2760, 1695, 315),

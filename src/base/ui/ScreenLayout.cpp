@@ -124,3 +124,8 @@ QLineEdit* AddResultBox(QWidget& parent, const QString& name, const QRect& twips
     SetColours(*box, QPalette::Base, QPalette::Text, parent.palette().color(QPalette::Window));
     return box;
 }
+
+QString UnbrokenPath(const QString& path) {
+    QString unbroken = path;
+    return unbroken.replace(QLatin1Char('/'), QString(QLatin1Char('/')) + kWordJoiner);
+}

@@ -46,6 +46,12 @@ struct LabelLook {
     std::optional<QFont> font;
 };
 
+// A path in a screen text that wraps, kept whole on its line: a word joiner
+// (shown as nothing) after each slash, where line breaking would split
+// "~/BravStudentHistory" after "~/".
+inline constexpr QChar kWordJoiner{0x2060};
+QString UnbrokenPath(const QString& path);
+
 // A word-wrapped label placed in twips, its text starting at the top.
 QLabel* AddLabel(QWidget& parent, const QString& name, const QRect& twips, const QString& text,
                  const LabelLook& look);

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "base/ui/ScreenLayout.h"
+
 namespace {
 
 bool IsDecoration(QChar c) {
@@ -14,7 +16,7 @@ bool IsDecoration(QChar c) {
 }  // namespace
 
 QString SpokenText(const QString& shown) {
-    QString text = shown.simplified();
+    QString text = QString(shown).remove(kWordJoiner).simplified();
     qsizetype start = 0;
     qsizetype end = text.size();
     while (start < end && IsDecoration(text[start])) {

@@ -2,10 +2,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QTextLayout>
+#include <QTextOption>
 
 #include <gtest/gtest.h>
 
 #include "base/ui/FixedLocations.h"
+#include "base/ui/ScreenLayout.h"
 #include "support/ui/ScreenFixture.h"
 
 namespace {
@@ -78,6 +81,23 @@ TEST_F(ScreenFlow, ListsHoldTheirEntriesInOrder) {
     }
 }
 
+// The lines that text makes in label's box, wrapped at words as the label
+// wraps it, without word joiners.
+QStringList WrappedLines(const QLabel& label, const QString& text) {
+    QTextLayout layout(text, label.font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label.contentsRect().width());
+        lines << text.mid(line.textStart(), line.textLength()).remove(kWordJoiner).trimmed();
+    }
+    layout.endLayout();
+    return lines;
+}
+
 // The hints name the places of this system's location list: the removable
 // media under /media, the shared folder and the history folder in the home
 // folder (the configuration hint has room for the first and the last only).
@@ -87,9 +107,19 @@ TEST_F(ScreenFlow, HintsNameThePlacesOfTheLocationList) {
     auto* menuHint = Find<QLabel>(ScreenId::Main, QStringLiteral("Label4"));
     ASSERT_NE(configurationHint, nullptr);
     ASSERT_NE(menuHint, nullptr);
-    EXPECT_EQ(configurationHint->text(),
+    EXPECT_EQ(QString(configurationHint->text()).remove(kWordJoiner),
               QStringLiteral(
                   " Enter your file location: /media   ~/BravStudentHistory or Browse for it>"));
+    // Wrapped in its box, the plain text would split the path after "~/"; the
+    // hint keeps it whole on one line.
+    const QString path = QStringLiteral("~/BravStudentHistory");
+    const QStringList plainLines =
+        WrappedLines(*configurationHint, QString(configurationHint->text()).remove(kWordJoiner));
+    const QStringList shownLines = WrappedLines(*configurationHint, configurationHint->text());
+    EXPECT_FALSE(plainLines.join(QLatin1Char('|')).contains(path))
+        << plainLines.join('|').toStdString();
+    EXPECT_TRUE(shownLines.join(QLatin1Char('|')).contains(path))
+        << shownLines.join('|').toStdString();
     EXPECT_EQ(menuHint->text(),
               QStringLiteral("If you get an Error 52, 53, or \"File not found,\" check your file "
                              "location on the \"Configuration\" screen. Are your files in "

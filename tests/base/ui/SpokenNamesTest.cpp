@@ -19,12 +19,12 @@ TEST(SpokenText, DropsWhatOnlyLaysOutOrPoints) {
         {"(+ or -) Only enter the period hired", "(+ or -) Only enter the period hired"},
         {"A B", "A B"},
         {"SBU 2", "SBU 2"},
-        {" Enter your file location: /media   ~/BravStudentHistory or Browse for it>",
+        {" Enter your file location: /media   ~/\u2060BravStudentHistory or Browse for it>",
          "Enter your file location: /media ~/BravStudentHistory or Browse for it"},
         {"  ", ""},
     };
     for (const auto& row : rows) {
-        EXPECT_EQ(SpokenText(QString::fromLatin1(row.shown)), QString::fromLatin1(row.spoken))
+        EXPECT_EQ(SpokenText(QString::fromUtf8(row.shown)), QString::fromLatin1(row.spoken))
             << row.shown;
     }
 }
