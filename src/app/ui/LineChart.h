@@ -22,6 +22,8 @@ struct ChartLine {
     QString name;  // the legend's text
     QColor colour;
     bool standsOut = false;  // drawn wider, on top, with its legend text in bold
+    // In increasing x; the line breaks where x skips a whole number (a period
+    // with no value).
     std::vector<ChartPoint> points;
 };
 

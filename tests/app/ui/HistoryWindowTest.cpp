@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "app/CommandLine.h"
 #include "base/ui/ScreenLayout.h"
@@ -163,7 +164,9 @@ TEST_F(HistoryWindow, ReadsTheFolderAgainEachTimeItOpens) {
     EXPECT_EQ(periods->currentText(), QStringLiteral("Period 7"));
 }
 
-TEST_F(HistoryWindow, ChartsEachMeasureWithALinePerCompany) {
+// A line per company, broken where periods are left out (3 and 4 of the
+// fixture), so that no line stands for a value that was never read.
+TEST_F(HistoryWindow, ChartsEachMeasureWithALinePerCompanyBrokenAtPeriodsLeftOut) {
     Open();
     for (int tab = 0; tab < 5; ++tab) {
         SCOPED_TRACE(kMeasureTabs[tab]);
@@ -171,32 +174,41 @@ TEST_F(HistoryWindow, ChartsEachMeasureWithALinePerCompany) {
                   QLatin1String(kMeasureTabs[tab]));
         QChartView* view = Chart(tab);
         ASSERT_NE(view, nullptr);
-        const QList<QAbstractSeries*> all = view->chart()->series();
-        ASSERT_EQ(all.size(), 4);
+        std::map<QString, QList<QList<QPointF>>> runsByName;
         double teamWidth = 0;
         double widestOther = 0;
-        for (QAbstractSeries* abstract : all) {
+        for (QAbstractSeries* abstract : view->chart()->series()) {
             auto* series = qobject_cast<QLineSeries*>(abstract);
             ASSERT_NE(series, nullptr);
-            QList<QPointF> expected;
-            QString name;
-            for (const HistoryPeriod& period : HistoryPeriods()) {
-                for (const HistoryRow& row : period.rows) {
-                    if (CompanyText(row) == series->name()) {
-                        expected << QPointF(period.period, TabValue(tab, row));
-                        name = series->name();
-                    }
+            runsByName[series->name()] << series->points();
+            double& widest = series->name() == kTeamLabel ? teamWidth : widestOther;
+            widest = std::max(widest, series->pen().widthF());
+        }
+        std::map<QString, QList<QList<QPointF>>> expected;
+        int previousPeriod = 0;
+        for (const HistoryPeriod& period : HistoryPeriods()) {
+            for (const HistoryRow& row : period.rows) {
+                QList<QList<QPointF>>& runs = expected[CompanyText(row)];
+                if (runs.isEmpty() || period.period != previousPeriod + 1) {
+                    runs << QList<QPointF>();
+                }
+                runs.back() << QPointF(period.period, TabValue(tab, row));
+            }
+            previousPeriod = period.period;
+        }
+        ASSERT_EQ(runsByName.size(), 4u);
+        EXPECT_EQ(expected[kTeamLabel].size(), 2) << "periods 1-2 and 5-6";
+        for (const auto& [name, runs] : expected) {
+            SCOPED_TRACE(name.toStdString());
+            const QList<QList<QPointF>> shown = runsByName[name];
+            ASSERT_EQ(shown.size(), runs.size());
+            for (qsizetype run = 0; run < runs.size(); ++run) {
+                ASSERT_EQ(shown[run].size(), runs[run].size());
+                for (qsizetype at = 0; at < runs[run].size(); ++at) {
+                    EXPECT_EQ(shown[run][at].x(), runs[run][at].x());
+                    EXPECT_NEAR(shown[run][at].y(), runs[run][at].y(), 1e-6);
                 }
             }
-            ASSERT_FALSE(name.isEmpty()) << series->name().toStdString();
-            const QList<QPointF> points = series->points();
-            ASSERT_EQ(points.size(), expected.size()) << name.toStdString();
-            for (qsizetype at = 0; at < points.size(); ++at) {
-                EXPECT_EQ(points[at].x(), expected[at].x());
-                EXPECT_NEAR(points[at].y(), expected[at].y(), 1e-6) << name.toStdString();
-            }
-            (name == kTeamLabel ? teamWidth : widestOther) =
-                std::max(name == kTeamLabel ? teamWidth : widestOther, series->pen().widthF());
         }
         EXPECT_GT(teamWidth, widestOther);
     }

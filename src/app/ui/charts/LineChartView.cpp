@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "app/ui/LineChart.h"
 
@@ -38,11 +39,13 @@ const ChartPoint* NearestPoint(QChart& chart, QLineSeries* series, const ChartLi
     return nearest;
 }
 
-QLineSeries* AddLine(QChart& chart, const ChartLine& line) {
+// A series of points whose x follow one another by one, so that a line is
+// never drawn across a period that has no value.
+QLineSeries* AddRun(QChart& chart, const ChartLine& line, std::size_t first, std::size_t end) {
     auto* series = new QLineSeries(&chart);
     series->setName(line.name);
-    for (const ChartPoint& point : line.points) {
-        series->append(point.x, point.y);
+    for (std::size_t at = first; at < end; ++at) {
+        series->append(line.points[at].x, line.points[at].y);
     }
     QPen pen(line.colour);
     pen.setWidthF(line.standsOut ? kStandOutWidth : kLineWidth);
@@ -50,6 +53,19 @@ QLineSeries* AddLine(QChart& chart, const ChartLine& line) {
     series->setPointsVisible(true);
     chart.addSeries(series);
     return series;
+}
+
+// The line as one series per run of following periods.
+std::vector<QLineSeries*> AddLine(QChart& chart, const ChartLine& line) {
+    std::vector<QLineSeries*> runs;
+    std::size_t first = 0;
+    for (std::size_t at = 1; at <= line.points.size(); ++at) {
+        if (at == line.points.size() || line.points[at].x != line.points[at - 1].x + 1) {
+            runs.push_back(AddRun(chart, line, first, at));
+            first = at;
+        }
+    }
+    return runs;
 }
 
 // Whole periods on the x axis, with half a period of room at either end; the
@@ -155,23 +171,25 @@ extern "C" Q_DECL_EXPORT QWidget* BravMakeLineChart(const LineChartData& data,
     std::stable_partition(order.begin(), order.end(),
                           [](const ChartLine* line) { return !line->standsOut; });
     for (const ChartLine* line : order) {
-        QLineSeries* series = AddLine(*chart, *line);
-        // The handlers keep their own copy: the data is the caller's.
-        QObject::connect(series, &QLineSeries::hovered, chart,
-                         [chart, series, copy = *line](const QPointF& at, bool entered) {
-                             const ChartPoint* point = NearestPoint(*chart, series, copy, at);
-                             if (entered && point != nullptr) {
-                                 QToolTip::showText(QCursor::pos(), point->text);
-                             } else {
-                                 QToolTip::hideText();
-                             }
-                         });
-        QObject::connect(series, &QLineSeries::clicked, chart,
-                         [chart, series, copy = *line, clicked](const QPointF& at) {
-                             if (const ChartPoint* point = NearestPoint(*chart, series, copy, at)) {
-                                 clicked(point->text);
-                             }
-                         });
+        for (QLineSeries* series : AddLine(*chart, *line)) {
+            // The handlers keep their own copy: the data is the caller's.
+            QObject::connect(series, &QLineSeries::hovered, chart,
+                             [chart, series, copy = *line](const QPointF& at, bool entered) {
+                                 const ChartPoint* point = NearestPoint(*chart, series, copy, at);
+                                 if (entered && point != nullptr) {
+                                     QToolTip::showText(QCursor::pos(), point->text);
+                                 } else {
+                                     QToolTip::hideText();
+                                 }
+                             });
+            QObject::connect(
+                series, &QLineSeries::clicked, chart,
+                [chart, series, copy = *line, clicked](const QPointF& at) {
+                    if (const ChartPoint* point = NearestPoint(*chart, series, copy, at)) {
+                        clicked(point->text);
+                    }
+                });
+        }
     }
     SetAxes(*chart, data);
     for (QAbstractAxis* axis : chart->axes()) {
