@@ -148,3 +148,8 @@ void ReplaceFileWhole(const QString& path, QByteArrayView bytes, SyncToDisk sync
         throw FailureFromLastError(path);
     }
 }
+
+QString WithSuffix(const QString& path, const QString& suffix) {
+    const QString ending = QLatin1Char('.') + suffix;
+    return path.endsWith(ending, Qt::CaseInsensitive) ? path : path + ending;
+}

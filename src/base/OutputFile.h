@@ -23,3 +23,8 @@ enum class SyncToDisk { No, Yes };
 // removes the new file only. SyncToDisk::Yes syncs the new file before the
 // rename, for a file that cannot be made again; a printout can be printed again.
 void ReplaceFileWhole(const QString& path, QByteArrayView bytes, SyncToDisk sync);
+
+// The name chosen in a save dialog, ending in ".suffix" (in any case): what
+// is saved keeps its type, and a slip of the hand can never name a team file
+// such as Data3.B2, which would otherwise be replaced.
+QString WithSuffix(const QString& path, const QString& suffix);

@@ -325,8 +325,5 @@ void FrmHistory::OnPrint() {
 QString FrmHistory::AskForFile(const QString& title, const QString& name, const QString& filter) {
     const QString chosen = context_.dialogs.ShowSaveFileDialog(
         {title, context_.globals.Session.FileLocation + name, filter});
-    if (chosen.isEmpty() || !QFileInfo(chosen).suffix().isEmpty()) {
-        return chosen;
-    }
-    return chosen + QLatin1Char('.') + QFileInfo(name).suffix();
+    return chosen.isEmpty() ? chosen : WithSuffix(chosen, QFileInfo(name).suffix());
 }

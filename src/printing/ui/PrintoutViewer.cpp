@@ -15,6 +15,7 @@
 #include "base/Dialogs.h"
 #include "base/ErrorMessages.h"
 #include "base/Failure.h"
+#include "base/OutputFile.h"
 #include "base/ui/ScreenApplication.h"
 #include "printing/PrintDestination.h"
 #include "printing/ui/PageGeometry.h"
@@ -39,12 +40,6 @@ QAction* AddAction(QToolBar& bar, const QString& name, const QString& text,
         description, keys.first().toString(QKeySequence::NativeText)));
     bar.widgetForAction(action)->setAccessibleName(description);
     return action;
-}
-
-QString WithPdfSuffix(const QString& path) {
-    return path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)
-               ? path
-               : path + QStringLiteral(".pdf");
 }
 
 }  // namespace
@@ -210,7 +205,7 @@ void PrintoutViewer::SaveAsPdf() {
         }
         PrinterSetup setup;
         setup.documentName = document_.name;
-        PdfFileDestination file(WithPdfSuffix(chosen));
+        PdfFileDestination file(WithSuffix(chosen, QStringLiteral("pdf")));
         const std::unique_ptr<PageDevice> device = file.Open(setup);
         Replay(document_.printout, *device);
     });

@@ -2,6 +2,7 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -321,6 +322,30 @@ TEST_F(HistoryWindow, SavesTheShownChartAsAnImage) {
     const QImage image(path, "PNG");
     const QWidget* sheet = Get<QStackedWidget>(QStringLiteral("stackCharts"))->currentWidget();
     EXPECT_EQ(image.size(), sheet->size() * sheet->devicePixelRatio());
+}
+
+// A results file named in the save dialog by a slip of the hand stays as it
+// was: the saved file takes its own type's ending.
+TEST_F(HistoryWindow, ASaveNeverReplacesATeamFile) {
+    const struct {
+        const char* button;
+        const char* saved;
+    } saves[] = {{"cmdSaveCsv", "Data3.B1.csv"}, {"cmdSaveChart", "Data3.B1.png"}};
+    const QString teamFile = Folder() + QStringLiteral("Data3.B1");
+    QFile before(teamFile);
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray results = before.readAll();
+    Open();
+    for (const auto& save : saves) {
+        SCOPED_TRACE(save.button);
+        dialogs_.AnswerSaveFile(teamFile);
+        Click(ScreenId::History, QLatin1String(save.button));
+        EXPECT_TRUE(QFileInfo(Folder() + QLatin1String(save.saved)).isFile());
+        QFile after(teamFile);
+        ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+        EXPECT_EQ(after.readAll(), results);
+    }
+    EXPECT_TRUE(dialogs_.Messages().empty());
 }
 
 TEST_F(HistoryWindow, FailuresOfASaveGoToTheErrorRoutine) {
