@@ -276,8 +276,7 @@ void FrmHistory::SortBy(int column) {
 
 void FrmHistory::OnSaveCsv() {
     const QString path =
-        AskForFile(QStringLiteral("Save as CSV"),
-                   QStringLiteral("History%1.%2.csv").arg(history_.company).arg(history_.industry),
+        AskForFile(QStringLiteral("Save as CSV"), HistoryName() + QStringLiteral(".csv"),
                    QStringLiteral("CSV files (*.csv)"));
     if (path.isEmpty()) {
         return;
@@ -291,11 +290,10 @@ void FrmHistory::OnSaveCsv() {
 
 void FrmHistory::OnSaveChart() {
     const Measure measure = kMeasures[chartTabs_->currentIndex()];
-    const QString path = AskForFile(QStringLiteral("Save chart as PNG"),
-                                    QStringLiteral("History%1.%2-%3.png")
-                                        .arg(history_.company)
-                                        .arg(history_.industry, FileNamePart(measure)),
-                                    QStringLiteral("PNG images (*.png)"));
+    const QString path = AskForFile(
+        QStringLiteral("Save chart as PNG"),
+        HistoryName() + QLatin1Char('-') + FileNamePart(measure) + QStringLiteral(".png"),
+        QStringLiteral("PNG images (*.png)"));
     if (path.isEmpty()) {
         return;
     }
@@ -312,6 +310,7 @@ void FrmHistory::OnSaveChart() {
 
 void FrmHistory::OnPrint() {
     PrinterSetup setup;
+    setup.documentName = HistoryName();
     if (!context_.dialogs.ShowPrinterDialog(setup)) {
         return;
     }
@@ -326,4 +325,9 @@ QString FrmHistory::AskForFile(const QString& title, const QString& name, const 
     const QString chosen = context_.dialogs.ShowSaveFileDialog(
         {title, context_.globals.Session.FileLocation + name, filter});
     return chosen.isEmpty() ? chosen : WithSuffix(chosen, QFileInfo(name).suffix());
+}
+
+// "History3.B": the printout's name and the start of every saved file's.
+QString FrmHistory::HistoryName() const {
+    return QStringLiteral("History%1.%2").arg(history_.company).arg(history_.industry);
 }

@@ -36,6 +36,7 @@ private:
     // The file that the user chooses to save to, proposing name in the
     // team's folder; empty when the user cancels.
     QString AskForFile(const QString& title, const QString& name, const QString& filter);
+    QString HistoryName() const;
 
     AppContext& context_;
     TeamHistory history_;

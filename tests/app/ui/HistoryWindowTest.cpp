@@ -366,6 +366,8 @@ TEST_F(HistoryWindow, PrintsThroughTheProgramsPrintingAfterThePrinterDialog) {
     dialogs_.AnswerPrinter(true);
     Click(ScreenId::History, QStringLiteral("cmdPrint"));
     ASSERT_EQ(destination_.OpenCount(), 1);
+    // The job's name, and on screen the window's title and the offered PDF name.
+    EXPECT_EQ(destination_.LastSetup().documentName, QStringLiteral("History3.B"));
     const QStringList lines = destination_.Text().split(QLatin1Char('\n'));
     EXPECT_TRUE(lines.contains(QStringLiteral("          Industry B          ") + kTeamLabel));
     EXPECT_TRUE(

@@ -9,8 +9,9 @@
 #include "printing/TextPageDevice.h"
 #include "support/ui/OffscreenNotes.h"
 
-std::unique_ptr<PageDevice> RecordingPrintDestination::Open(const PrinterSetup&) {
+std::unique_ptr<PageDevice> RecordingPrintDestination::Open(const PrinterSetup& setup) {
     ++openCount_;
+    lastSetup_ = setup;
     if (!text_.isOpen()) {
         text_.open(QIODevice::WriteOnly);
     }

@@ -23,9 +23,12 @@ public:
 
     int OpenCount() const { return openCount_; }
     QString Text() const { return QString::fromUtf8(text_.data()); }
+    // What the last print was opened with.
+    const PrinterSetup& LastSetup() const { return lastSetup_; }
 
 private:
     QBuffer text_;
+    PrinterSetup lastSetup_;
     int openCount_ = 0;
 };
 
