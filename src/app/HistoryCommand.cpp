@@ -16,10 +16,6 @@
 
 namespace {
 
-const QString kFolderOption = QStringLiteral("folder");
-const QString kIndustryOption = QStringLiteral("industry");
-const QString kCompanyOption = QStringLiteral("company");
-
 // The team's folder, industry and company as the printing commands declare
 // them; the output is a CSV file.
 CommandOptions HistoryOptionDeclarations() {
@@ -41,18 +37,17 @@ CommandOptions HistoryOptionDeclarations() {
 std::optional<SessionState> ReadHistoryOptions(const OptionValues& values, QString& error) {
     SessionState session;
     session.FileLocation = FileLocationOf(values.value(kFolderOption));
-    session.Industry = values.value(kIndustryOption).toUpper();
-    if (!IsIndustryLetter(session.Industry)) {
-        error = QStringLiteral("--industry must be one letter from A to Z without O");
+    const std::optional<QString> industry = ReadIndustryOption(values, error);
+    if (!industry) {
         return std::nullopt;
     }
-    bool ok = false;
-    const int company = values.value(kCompanyOption).toInt(&ok);
-    if (!ok || company < 1 || company > 12) {
+    session.Industry = *industry;
+    const std::optional<std::int16_t> company = ReadSessionNumber(values.value(kCompanyOption));
+    if (!company) {
         error = QStringLiteral("--company must be a whole number from 1 to 12");
         return std::nullopt;
     }
-    session.CompanyNo = static_cast<std::int16_t>(company);
+    session.CompanyNo = *company;
     return session;
 }
 

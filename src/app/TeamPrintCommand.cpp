@@ -11,9 +11,32 @@
 #include "base/SessionState.h"
 #include "printing/PrintDestination.h"
 
-namespace {
+CommandOptions TeamPrintOptionDeclarations() {
+    return {
+        {kFolderOption, QStringLiteral("DIR"), QStringLiteral("the folder of the team's files"),
+         true},
+        {kIndustryOption, QStringLiteral("LETTER"),
+         QStringLiteral("the industry, a letter from A to Z without O"), true},
+        {kPeriodOption, QStringLiteral("N"), QStringLiteral("the period, 1 to 12"), true},
+        {kCompanyOption, QStringLiteral("N"), QStringLiteral("the team's company number, 1 to 12"),
+         true},
+        {QLatin1String(kOutputOption), QStringLiteral("FILE"),
+         QStringLiteral("prints to FILE: PDF for a name ending in .pdf, text for .txt; "
+                        "without it, to the system printer"),
+         false},
+    };
+}
 
-std::optional<std::int16_t> SessionNumber(const QString& text) {
+std::optional<QString> ReadIndustryOption(const OptionValues& values, QString& error) {
+    const QString industry = values.value(kIndustryOption).toUpper();
+    if (!IsIndustryLetter(industry)) {
+        error = QStringLiteral("--industry must be one letter from A to Z without O");
+        return std::nullopt;
+    }
+    return industry;
+}
+
+std::optional<std::int16_t> ReadSessionNumber(const QString& text) {
     bool ok = false;
     const int number = text.toInt(&ok);
     if (!ok || number < 1 || number > 12) {
@@ -22,37 +45,16 @@ std::optional<std::int16_t> SessionNumber(const QString& text) {
     return static_cast<std::int16_t>(number);
 }
 
-}  // namespace
-
-CommandOptions TeamPrintOptionDeclarations() {
-    return {
-        {QStringLiteral("folder"), QStringLiteral("DIR"),
-         QStringLiteral("the folder of the team's files"), true},
-        {QStringLiteral("industry"), QStringLiteral("LETTER"),
-         QStringLiteral("the industry, a letter from A to Z without O"), true},
-        {QStringLiteral("period"), QStringLiteral("N"), QStringLiteral("the period, 1 to 12"),
-         true},
-        {QStringLiteral("company"), QStringLiteral("N"),
-         QStringLiteral("the team's company number, 1 to 12"), true},
-        {QLatin1String(kOutputOption), QStringLiteral("FILE"),
-         QStringLiteral("prints to FILE: PDF for a name ending in .pdf, text for .txt; "
-                        "without it, to the system printer"),
-         false},
-    };
-}
-
 std::optional<TeamPrintOptions> ReadTeamPrintOptions(const OptionValues& values, QString& error) {
     TeamPrintOptions options;
-    options.folder = FileLocationOf(values.value(QStringLiteral("folder")));
-    options.industry = values.value(QStringLiteral("industry")).toUpper();
-    if (!IsIndustryLetter(options.industry)) {
-        error = QStringLiteral("--industry must be one letter from A to Z without O");
+    options.folder = FileLocationOf(values.value(kFolderOption));
+    const std::optional<QString> industry = ReadIndustryOption(values, error);
+    if (!industry) {
         return std::nullopt;
     }
-    const std::optional<std::int16_t> period =
-        SessionNumber(values.value(QStringLiteral("period")));
-    const std::optional<std::int16_t> company =
-        SessionNumber(values.value(QStringLiteral("company")));
+    options.industry = *industry;
+    const std::optional<std::int16_t> period = ReadSessionNumber(values.value(kPeriodOption));
+    const std::optional<std::int16_t> company = ReadSessionNumber(values.value(kCompanyOption));
     if (!period || !company) {
         error = QStringLiteral("--period and --company must be whole numbers from 1 to 12");
         return std::nullopt;

@@ -14,10 +14,23 @@ class Dialogs;
 class Navigator;
 class PrintDestination;
 
+inline const QString kFolderOption = QStringLiteral("folder");
+inline const QString kIndustryOption = QStringLiteral("industry");
+inline const QString kPeriodOption = QStringLiteral("period");
+inline const QString kCompanyOption = QStringLiteral("company");
+
 // The options of a command that prints for a team, as the configuration screen
 // chooses them: --folder DIR --industry LETTER --period N --company N
 // [--output FILE].
 CommandOptions TeamPrintOptionDeclarations();
+
+// The industry of the options as the configuration screen offers it, one
+// letter A to Z without O (a small letter is taken as its capital); empty,
+// with the reason in error, for any other value.
+std::optional<QString> ReadIndustryOption(const OptionValues& values, QString& error);
+
+// A period or company number of the options, 1 to 12; empty for any other text.
+std::optional<std::int16_t> ReadSessionNumber(const QString& text);
 
 struct TeamPrintOptions {
     QString folder;  // ends with "/"
