@@ -35,26 +35,28 @@ std::optional<OutputKind> ReportPrintsTo(const OptionValues& values) {
     return ReadCopies(values, error) ? TeamPrintsTo(values) : std::nullopt;
 }
 
-// The heading's company name, the only thing the report takes from the team's
-// decision file: read on its own, so that nothing else of the file reaches
-// the session or the records. A file that cannot be read whole leaves the
-// name out, said on standard error; the report still prints.
-void TakeCompanyName(GlobalVariables& globals, QTextStream& err) {
+// The team's decisions and name, as the menu's Print Your Decisions leaves
+// them for the report: the heading's name, and the decisions that a results
+// file ending early has not replaced. Read on the side, so that a file that
+// cannot be read whole is left out entirely, said on standard error; the
+// report still prints. The session keeps the options' industry and period,
+// which named the files checked against the output.
+void TakeTeamDecisions(GlobalVariables& globals, QTextStream& err) {
     if (!TeamFileExists(DecisionFile(globals.Session))) {
         return;
     }
     auto read = std::make_unique<GlobalVariables>();
     read->Session = globals.Session;
+    read->Decisions = globals.Decisions;
     std::int16_t company = globals.Session.CompanyNo;
     try {
         ReadDecisionFile(*read, company);
     } catch (const Failure& failure) {
-        err << "brav4student: the report is printed without the company name: "
+        err << "brav4student: the report is printed without the decision file: "
             << failure.Description() << '\n';
         return;
     }
-    globals.Decisions.CompanyNames(globals.Session.CompanyNo) =
-        read->Decisions.CompanyNames(company);
+    globals.Decisions = read->Decisions;
 }
 
 QStringList ReportInputs(const SessionState& session) {
@@ -70,7 +72,7 @@ int RunReportCommand(const CommandRun& run) {
         return UsageError(run, error);
     }
     return RunTeamPrint(run, *options, ReportInputs, [&](const TeamPrintContext& context) {
-        TakeCompanyName(context.globals, run.streams.err);
+        TakeTeamDecisions(context.globals, run.streams.err);
         return PrintReport(context.globals, context.dialogs, context.navigator, context.destination,
                            *copies);
     });
@@ -85,6 +87,6 @@ Command ReportCommand() {
                         .arg(kMostCopies)});
     return {QStringLiteral("report"),
             QStringLiteral("Prints the team's period report from the results file in DIR (and the "
-                           "company name from its decision file when there is one)."),
+                           "company name and decisions from its decision file when there is one)."),
             options, RunReportCommand, ReportPrintsTo};
 }

@@ -60,13 +60,16 @@ public:
         }
         const std::int16_t period = reader_.ReadInteger16();
         const std::int16_t company = reader_.ReadInteger16();
-        if (!IsOfferedPeriod(period) || !IsOfferedCompany(company)) {
+        if (!IsSessionPeriod(period) || !IsOfferedCompany(company)) {
             throw Failure(FailureNumber::SubscriptOutOfRange,
                           QStringLiteral("Subscript out of range: the decision file %1 is for "
-                                         "period %2 of company %3; both run from 1 to 12.")
+                                         "period %2 of company %3; periods run from 1 to %4, "
+                                         "companies from 1 to %5.")
                               .arg(path_)
                               .arg(period)
-                              .arg(company));
+                              .arg(company)
+                              .arg(kLastIndexPeriod)
+                              .arg(kLastCompany));
         }
         globals_.Session.Industry = industry;
         globals_.Session.Period = period;

@@ -11,7 +11,6 @@ namespace {
 // The record holds the indices of periods 1 to 16; a results file may set a
 // period whose forecast lies outside them, which shows as 0.
 constexpr int kFirstIndexPeriod = 1;
-constexpr int kLastIndexPeriod = 16;
 
 QString ForecastText(const ResultsRecord& results, int period, int region) {
     const bool known = period >= kFirstIndexPeriod && period <= kLastIndexPeriod;
