@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+void PrintTo(const MessageBox& box, std::ostream* out) {
+    *out << "[" << box.title.toStdString() << "] " << box.text.toStdString();
+}
+
 MessageAnswer FakeDialogs::ShowMessage(const MessageBox& box) {
     messages_.push_back(box);
     const MessageAnswer unscripted =

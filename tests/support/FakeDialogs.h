@@ -4,9 +4,13 @@
 
 #include <deque>
 #include <optional>
+#include <ostream>
 #include <vector>
 
 #include "base/Dialogs.h"
+
+// A message box as a failed expectation shows it: its title and text.
+void PrintTo(const MessageBox& box, std::ostream* out);
 
 // Answers every dialog from a script and records what was shown, in order.
 // A dialog with no scripted answer fails the test and gets the default answer
