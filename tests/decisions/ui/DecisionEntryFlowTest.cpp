@@ -166,6 +166,9 @@ protected:
         Type(ScreenId::Decision2, QStringLiteral("txtSBULocation"), QStringLiteral("4"));
     }
 
+    // The earlier file is one that this run has not read: Save asks first.
+    void AnswerReplaceEarlierFile() { dialogs_.AnswerMessage(MessageAnswer::Yes); }
+
     void ExpectEntriesKept() {
         ASSERT_TRUE(screens_.IsVisible(ScreenId::Decision2));
         for (int k = 1; k <= 14; ++k) {
@@ -225,12 +228,14 @@ TEST_F(FailedSave, FullDiskKeepsTheEarlierFileWhole) {
         file.write(earlier);
     }
     ASSERT_TRUE(disk.Fill());
+    AnswerReplaceEarlierFile();
     dialogs_.AnswerMessage(MessageAnswer::Ok);
     dialogs_.AnswerMessage(MessageAnswer::No);
     Click(ScreenId::Decision2, QStringLiteral("cmdSave"));
 
-    ASSERT_EQ(dialogs_.Messages().size(), 2u);
-    EXPECT_TRUE(dialogs_.Messages()[0].text.startsWith(QStringLiteral("Error Number: 61\r\n")));
+    ASSERT_EQ(dialogs_.Messages().size(), 3u);
+    EXPECT_EQ(dialogs_.Messages()[0].title, QStringLiteral("Replace the decision file?"));
+    EXPECT_TRUE(dialogs_.Messages()[1].text.startsWith(QStringLiteral("Error Number: 61\r\n")));
     ExpectEntriesKept();
     EXPECT_EQ(ReadAll(disk.PathOf(QStringLiteral("Team1.A2"))), earlier);
     QStringList left = QDir(disk.Location()).entryList(QDir::Files | QDir::Hidden);
@@ -247,12 +252,14 @@ TEST_F(FailedSave, ReadOnlyFolderKeepsTheEarlierFileWhole) {
     }
     ReachSbuScreen();
     Session().FileLocation = folder.Location();
+    AnswerReplaceEarlierFile();
     dialogs_.AnswerMessage(MessageAnswer::Ok);
     dialogs_.AnswerMessage(MessageAnswer::No);
     Click(ScreenId::Decision2, QStringLiteral("cmdSave"));
 
-    ASSERT_EQ(dialogs_.Messages().size(), 2u);
-    EXPECT_TRUE(dialogs_.Messages()[0].text.startsWith(QStringLiteral("Error Number: 70\r\n")));
+    ASSERT_EQ(dialogs_.Messages().size(), 3u);
+    EXPECT_EQ(dialogs_.Messages()[0].title, QStringLiteral("Replace the decision file?"));
+    EXPECT_TRUE(dialogs_.Messages()[1].text.startsWith(QStringLiteral("Error Number: 70\r\n")));
     ExpectEntriesKept();
     EXPECT_EQ(ReadAll(folder.PathOf(QStringLiteral("Team1.A2"))), earlier);
     EXPECT_EQ(QDir(folder.Location()).entryList(QDir::Files | QDir::Hidden),
