@@ -3,16 +3,32 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
+#include "app/ui/FrmMain.h"
 #include "base/NumberText.h"
+#include "decisions/ChangedDecisionFile.h"
 #include "decisions/ui/DecisionScreenFixture.h"
 #include "support/MountedFolder.h"
 
 namespace {
 
-using DecisionEntry = DecisionScreenFixture;
+class DecisionEntry : public DecisionScreenFixture {
+protected:
+    // The menu names the saved file, when it changed and its folder.
+    void ExpectMenuSays(const QString& file, const QString& folder) {
+        auto* label = Find<QLabel>(ScreenId::Main, kSavedFileLabelName);
+        auto* box = Find<QLineEdit>(ScreenId::Main, kSavedFolderBoxName);
+        ASSERT_TRUE(label != nullptr && box != nullptr);
+        EXPECT_EQ(label->text(), QStringLiteral("Your decisions were saved as ") +
+                                     QFileInfo(file).fileName() + QLatin1Char(' ') +
+                                     OnDayAtTimeText(QFileInfo(file).lastModified()) +
+                                     QStringLiteral(" in this folder:"));
+        EXPECT_EQ(box->text(), folder);
+    }
+};
 
 const QStringList kCorporate{"100", "0", "0", "10", "1",  "50", "0",
                              "0",   "0", "0", "0",  "31", "2",  "0"};
@@ -79,6 +95,7 @@ TEST_F(DecisionEntry, NextSaveWritesTheDecisionFileAndReturnsToTheMenu) {
     EXPECT_EQ(screens_.Loaded(ScreenId::Decision2), nullptr);
     EXPECT_TRUE(screens_.IsVisible(ScreenId::Main));
     EXPECT_EQ(ReadAll(DecisionFilePath()), ExpectedFile("Alpha"));
+    ExpectMenuSays(DecisionFilePath(), context_.locations.historyFolder.chopped(1));
 }
 
 TEST_F(DecisionEntry, BlankNameIsSavedAsTheCompanyNumber) {
@@ -132,8 +149,10 @@ TEST_F(DecisionEntry, CorrectingShowsTheStoredValuesAndSavesAgain) {
     dialogs_.ClearRecord();
     Click(ScreenId::Decision2, QStringLiteral("cmdSave"));
     SettleUnloads();
+    EXPECT_TRUE(dialogs_.Messages().empty()) << "the run read the file it replaces";
     EXPECT_TRUE(screens_.IsVisible(ScreenId::Main));
     EXPECT_EQ(ReadAll(DecisionFilePath()), ExpectedFile("Alpha"));
+    ExpectMenuSays(DecisionFilePath(), context_.locations.historyFolder.chopped(1));
 }
 
 TEST_F(DecisionEntry, StopLeavesTheRecordAsItWas) {
