@@ -1,11 +1,18 @@
 #include "decisions/DecisionFile.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 
+#include <algorithm>
+#include <cerrno>
+
+#include "base/FileStamp.h"
 #include "base/GlobalVariables.h"
 #include "base/ItemReader.h"
 #include "base/NumberText.h"
 #include "base/OutputFile.h"
+#include "base/SystemErrors.h"
 #include "base/TeamFiles.h"
 #include "base/Windows1252.h"
 #include "decisions/CompanyName.h"
@@ -31,6 +38,25 @@ QByteArray ZonedLine(const QStringList& items) {
         line.append(item.toLatin1());
     }
     return line + kLineEnd;
+}
+
+// The device's bytes up to limit; a failed read raises the system's error.
+QByteArray ReadUpTo(QIODevice& device, qint64 limit, const QString& path) {
+    QByteArray bytes;
+    char chunk[4096];
+    while (bytes.size() < limit) {
+        errno = 0;
+        const qint64 read =
+            device.read(chunk, std::min<qint64>(sizeof chunk, limit - bytes.size()));
+        if (read < 0) {
+            throw FailureFromLastError(path);
+        }
+        if (read == 0) {
+            break;
+        }
+        bytes.append(chunk, read);
+    }
+    return bytes;
 }
 
 QByteArray NumberLine(double value) {
@@ -127,13 +153,27 @@ QByteArray DecisionFileBytes(const GlobalVariables& globals, std::int16_t compan
 
 void WriteDecisionFile(GlobalVariables& globals, std::int16_t company) {
     const QByteArray bytes = DecisionFileBytes(globals, company);
-    ReplaceFileWhole(DecisionFile(globals.Session, company), bytes, SyncToDisk::Yes);
+    const QString path = DecisionFile(globals.Session, company);
+    ReplaceFileWhole(path, bytes, SyncToDisk::Yes);
+    const QDateTime written = QFileInfo(path).lastModified();
+    SeenDecisionFiles& seen = globals.DecisionFilesSeen;
+    seen.lastSeen[path] = StampOfBytes(bytes, written, bytes.size());
+    seen.lastSaved = path;
+    seen.lastSavedAt = written;
 }
 
 void ReadDecisionFile(GlobalVariables& globals, std::int16_t& company) {
     const QString path = DecisionFile(globals.Session, company);
     const std::unique_ptr<QFile> file = OpenTeamFileForReading(path);
-    ReadDecisionItems(globals, company, *file, path);
+    // Read whole first, so that what the run saw of the file is the very
+    // bytes that it read.
+    QByteArray bytes = ReadUpTo(*file, kDecisionFileRules.byteLimit, path);
+    const FileStamp stamp =
+        StampOfBytes(bytes, file->fileTime(QFileDevice::FileModificationTime), file->size());
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    ReadDecisionItems(globals, company, buffer, path);
+    globals.DecisionFilesSeen.lastSeen[path] = stamp;
 }
 
 void ReadDecisionItems(GlobalVariables& globals, std::int16_t& company, QIODevice& device,

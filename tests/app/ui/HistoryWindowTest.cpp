@@ -217,9 +217,12 @@ TEST_F(HistoryWindow, ChartsEachMeasureWithALinePerCompanyBrokenAtPeriodsLeftOut
 
 // The exact value of a point, on hover and, kept under the chart, on click.
 TEST_F(HistoryWindow, APointShowsItsExactValue) {
+    // The offscreen platform moves the pointer into the first window that
+    // holds the point, whatever stands in front: the menu steps aside.
+    screens_.Hide(ScreenId::Main);
     QWidget* window = Open();
     window->resize(800, 600);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     QChartView* view = Chart(2);
     ASSERT_TRUE(QTest::qWaitFor([view] { return view->chart()->plotArea().width() > 100; }));
     QLineSeries* team = nullptr;
