@@ -25,7 +25,7 @@ std::optional<MessageBox> ReplaceChangedFileQuestion(const SeenDecisionFiles& se
     }
     return MessageBox{QStringLiteral("The decision file ") + QDir::toNativeSeparators(path) +
                           QStringLiteral(" was last changed ") + OnDayAtTimeText(now->modified) +
-                          QStringLiteral(", by another session or program.") + kLineBreak +
+                          QStringLiteral(", not by this session.") + kLineBreak +
                           QStringLiteral("Replace it with the decisions on this screen?") +
                           kLineBreak + QStringLiteral("Answer No to stay here with your entries."),
                       QStringLiteral("Replace the decision file?"), MessageIcon::None,

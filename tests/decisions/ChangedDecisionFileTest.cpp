@@ -57,8 +57,8 @@ TEST_F(ChangedDecisionFile, AFileTheRunNeverSawIsNamedWithWhenItChanged) {
     SaveElsewhere("a teammate's decisions\r\n", QDateTime(QDate(2026, 3, 14), QTime(10, 42, 5)));
     const MessageBox expected{
         QStringLiteral("The decision file ") + Path() +
-            QStringLiteral(" was last changed on 3/14/26 at 10:42 AM, by another session or "
-                           "program.\r\nReplace it with the decisions on this screen?\r\nAnswer "
+            QStringLiteral(" was last changed on 3/14/26 at 10:42 AM, not by this "
+                           "session.\r\nReplace it with the decisions on this screen?\r\nAnswer "
                            "No to stay here with your entries."),
         QStringLiteral("Replace the decision file?"), MessageIcon::None, MessageButtons::YesNo,
         MessageAnswer::No};

@@ -109,8 +109,8 @@ protected:
 
     MessageBox ExpectedQuestion() const {
         return {QStringLiteral("The decision file ") + DecisionFilePath() +
-                    QStringLiteral(" was last changed on 3/14/26 at 10:42 AM, by another "
-                                   "session or program.\r\nReplace it with the decisions on "
+                    QStringLiteral(" was last changed on 3/14/26 at 10:42 AM, not by this "
+                                   "session.\r\nReplace it with the decisions on "
                                    "this screen?\r\nAnswer No to stay here with your entries."),
                 QStringLiteral("Replace the decision file?"), MessageIcon::None,
                 MessageButtons::YesNo, MessageAnswer::No};
