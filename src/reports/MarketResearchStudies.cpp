@@ -13,7 +13,7 @@ namespace {
 constexpr int kFirstIndexPeriod = 1;
 constexpr int kLastIndexPeriod = 16;
 
-QString ForecastText(const ResultsRecord& results, int period, int region) {
+Figure ForecastText(const ResultsRecord& results, int period, int region) {
     const bool known = period >= kFirstIndexPeriod && period <= kLastIndexPeriod;
     return FormatPicture(known ? results.EconomicIndices(period, region) : 0, "@@@@@@");
 }
@@ -35,6 +35,7 @@ constexpr int kPrintedSbuTypes = 3;
 constexpr int kPricedSlots = 4;
 
 void PrintHeader(ReportPrinter& p, const SessionState& session, std::int16_t company) {
+    p.BeginSection(QStringLiteral("Market Research"));
     p.Print();
     p.Print();
     p.Print();
@@ -58,8 +59,8 @@ void PrintEconomicForecast(ReportPrinter& p, const GlobalVariables& g) {
 }
 
 // Capacity in thousands is rounded up by adding one before taking the whole part.
-QString CapacityThousandsText(double capacity) {
-    return SignedNumberText(FloorWhole(capacity / 1000 + 1)).mid(1);
+Figure CapacityThousandsText(double capacity) {
+    return DigitsFigure(FloorWhole(capacity / 1000 + 1));
 }
 
 void PrintSalesForceAndCapacity(ReportPrinter& p, const ResultsRecord& r) {
@@ -101,7 +102,7 @@ void PrintIndustrySpendingAndAverages(ReportPrinter& p, const ResultsRecord& r) 
     p.Print("     N/A");
     p.Print("       (1)Includes only the number of firms actually in an SBU");
     p.Print("    Avg Industry Human Res Budget: ",
-            PlainNumberText(RoundHalfEven(r.IndustryAvgHrBudget, 1)),
+            FormatPicture(RoundHalfEven(r.IndustryAvgHrBudget, 1)),
             "   Avg Industry Employee Turnover:",
             FormatPicture(RoundHalfEven(r.IndustryAvgTurnover, 2), "@@@@@@"), Continued);
 }
