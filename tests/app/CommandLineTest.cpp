@@ -28,7 +28,7 @@ const QString kProgramUsage =
 
 // The command as the program with Qt Core only runs it.
 CommandResult RunArguments(const QStringList& arguments) {
-    return RunCommandCapturing(arguments, TextDestinationFor);
+    return RunCommandCapturing(arguments, CoreDestinationFor);
 }
 
 QStringList Team(const char* industry = "B", const char* period = "2", const char* company = "3") {
@@ -57,11 +57,11 @@ TEST(OutputKindFor, DecidesByTheEndOfTheName) {
 }
 
 // Without Qt Gui only the text form can be printed.
-TEST(TextDestinationFor, TakesTextOnly) {
-    EXPECT_NE(TextDestinationFor(OutputKind::Text, QStringLiteral("r.txt")), nullptr);
+TEST(CoreDestinationFor, TakesTextOnly) {
+    EXPECT_NE(CoreDestinationFor(OutputKind::Text, QStringLiteral("r.txt")), nullptr);
     for (const OutputKind kind : {OutputKind::Pdf, OutputKind::Printer}) {
         try {
-            TextDestinationFor(kind, QStringLiteral("r.pdf"));
+            CoreDestinationFor(kind, QStringLiteral("r.pdf"));
             ADD_FAILURE() << "made a destination for kind " << static_cast<int>(kind);
         } catch (const Failure& failure) {
             EXPECT_EQ(failure.Number(), FailureNumber::DeviceUnavailable);
@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageRow{"CompanyNotANumber", kRecap + Team("B", "2", "x"),
                  "--period and --company must be whole numbers from 1 to 12", kRecapUsage},
         UsageRow{"OutputNeitherPdfNorText", kRecap + Team() + Words("--output r.doc"),
-                 "--output must name a .pdf or a .txt file", kRecapUsage},
+                 "--output must name a .pdf, a .txt or an .xlsx file", kRecapUsage},
         UsageRow{"CopiesBeyondTheMost", kReport + Team() + Words("--copies 100"),
                  "--copies must be a whole number from 1 to 99", kReportUsage},
         UsageRow{"UnknownCommand", Words("print"), "unknown command print", kProgramUsage},

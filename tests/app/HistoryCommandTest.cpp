@@ -26,7 +26,7 @@ protected:
     }
 
     int RunArguments(const QStringList& arguments) {
-        const CommandResult result = RunCommandCapturing(arguments, TextDestinationFor);
+        const CommandResult result = RunCommandCapturing(arguments, CoreDestinationFor);
         out_ = result.out;
         err_ = result.err;
         return result.status;

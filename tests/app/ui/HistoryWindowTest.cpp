@@ -293,7 +293,7 @@ TEST_F(HistoryWindow, NamesThePeriodsLeftOutInOneLine) {
 
 TEST_F(HistoryWindow, SavesTheCsvThatTheCommandWrites) {
     const CommandResult command = RunCommandCapturing(
-        {"history", "--folder", Folder(), "--industry", "B", "--company", "3"}, TextDestinationFor);
+        {"history", "--folder", Folder(), "--industry", "B", "--company", "3"}, CoreDestinationFor);
     ASSERT_EQ(command.status, kExitSuccess);
 
     Open();
@@ -411,8 +411,9 @@ TEST_F(HistoryWindow, TabGoesRoundEveryControl) {
             break;
         }
     }
-    EXPECT_EQ(chain, (QStringList{"tabCharts", "cboPeriod", "cboSortBy", "tblStandings",
-                                  "cmdSaveCsv", "cmdSaveChart", "cmdPrint", "cmdClose"}));
+    EXPECT_EQ(chain,
+              (QStringList{"tabCharts", "cboPeriod", "cboSortBy", "tblStandings", "cmdSaveCsv",
+                           "cmdSaveWorkbook", "cmdSaveChart", "cmdPrint", "cmdClose"}));
 }
 
 TEST_F(HistoryWindow, WithoutAResultsFileSaysSoAndOffersNothingToSave) {
@@ -423,7 +424,7 @@ TEST_F(HistoryWindow, WithoutAResultsFileSaysSoAndOffersNothingToSave) {
     EXPECT_EQ(Get<QLabel>(QStringLiteral("lblLeftOut"))->text(),
               QStringLiteral("Period left out: 1 (no file)"));
     EXPECT_TRUE(ShownRows().isEmpty());
-    for (const char* name : {"cmdSaveCsv", "cmdSaveChart", "cmdPrint"}) {
+    for (const char* name : {"cmdSaveCsv", "cmdSaveWorkbook", "cmdSaveChart", "cmdPrint"}) {
         EXPECT_FALSE(Get<QPushButton>(QLatin1String(name))->isEnabled()) << name;
     }
 }
