@@ -26,8 +26,9 @@ QString CurrencySection(const QLocale& locale, double sample) {
 }
 
 // The figure's digits as PlainNumberText and SignedNumberText write them:
-// "0" or "0.00", or "#.00" where no zero stands before the point. Empty for
-// anything else (an exponent, which only the general format writes).
+// "0" or "0.00", "#.00" where no zero stands before the point, "00" for the
+// last two digits of a number ("07"). Empty for anything else (an exponent,
+// which only the general format writes).
 std::optional<QString> DigitsFormat(const QString& digits) {
     const QString unsigned_ = digits.startsWith(QLatin1Char('-')) ? digits.mid(1) : digits;
     const qsizetype point = unsigned_.indexOf(QLatin1Char('.'));
@@ -45,7 +46,8 @@ std::optional<QString> DigitsFormat(const QString& digits) {
         return std::nullopt;
     }
     if (fraction.isEmpty()) {
-        return QStringLiteral("0");
+        return whole.startsWith(QLatin1Char('0')) ? QString(whole.size(), QLatin1Char('0'))
+                                                  : QStringLiteral("0");
     }
     return (whole.isEmpty() ? QStringLiteral("#.") : QStringLiteral("0.")) +
            QString(fraction.size(), QLatin1Char('0'));

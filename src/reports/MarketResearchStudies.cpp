@@ -58,6 +58,12 @@ void PrintEconomicForecast(ReportPrinter& p, const GlobalVariables& g) {
     }
 }
 
+// Only the last two characters of the count print: 107 shows as 07, and is 7.
+Figure LastTwoCharacters(double count) {
+    const QString text = SignedNumberText(count).right(2);
+    return {text, TextToReal(text), Figure::Form::Plain};
+}
+
 // Capacity in thousands is rounded up by adding one before taking the whole part.
 Figure CapacityThousandsText(double capacity) {
     return DigitsFigure(FloorWhole(capacity / 1000 + 1));
@@ -68,7 +74,7 @@ void PrintSalesForceAndCapacity(ReportPrinter& p, const ResultsRecord& r) {
     p.Print("    Total Sales/Serv Pers by SBU Type (1-4):     ", Continued);
     for (int t = 1; t <= kPrintedSbuTypes; ++t) {
         p.Print(FormatPicture(r.IndustrySalesPersons(t), "@@"), "/",
-                SignedNumberText(r.IndustryServicePersons(t)).right(2), Spc(3), Continued);
+                LastTwoCharacters(r.IndustryServicePersons(t)), Spc(3), Continued);
     }
     p.Print(" N/A");
     p.Print("    Ind. Sales/Capcy in 000's units SBU 1-4:     ", Continued);
