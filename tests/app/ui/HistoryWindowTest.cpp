@@ -9,6 +9,7 @@
 #include <QLayout>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -25,6 +26,7 @@
 #include "base/ui/ScreenLayout.h"
 #include "support/HistoryFolder.h"
 #include "support/ResultsFileWriter.h"
+#include "support/WorkbookLines.h"
 #include "support/ui/ScreenFixture.h"
 #include "support/ui/ScreenLayoutCheck.h"
 
@@ -307,6 +309,30 @@ TEST_F(HistoryWindow, SavesTheCsvThatTheCommandWrites) {
     QFile saved(Folder() + QStringLiteral("standings.csv"));
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(saved.readAll()), command.out);
+    EXPECT_TRUE(dialogs_.Messages().empty());
+}
+
+TEST_F(HistoryWindow, SavesTheWorkbookThatTheCommandWrites) {
+    const QString written = Folder() + QStringLiteral("written.xlsx");
+    ASSERT_EQ(RunCommandCapturing({"history", "--folder", Folder(), "--industry", "B", "--company",
+                                   "3", "--output", written},
+                                  CoreDestinationFor)
+                  .status,
+              kExitSuccess);
+
+    Open();
+    dialogs_.AnswerSaveFile(Folder() + QStringLiteral("standings"));
+    Click(ScreenId::History, QStringLiteral("cmdSaveWorkbook"));
+
+    ASSERT_EQ(dialogs_.SaveFileDialogs().size(), 1u);
+    EXPECT_EQ(dialogs_.SaveFileDialogs()[0].suggestedPath, Folder() + "History3.B.xlsx");
+    // The same workbook, but that the window names the team as its decision
+    // file does, which the command does not read.
+    const QString saved = WorkbookLines(Folder() + QStringLiteral("standings.xlsx")).join('\n');
+    const QRegularExpression namedTeam(QStringLiteral("Co\\. 3 \\([^)]+\\)"));
+    EXPECT_EQ(saved.count(namedTeam), 5) << "a sheet for each measure";
+    EXPECT_EQ(QString(saved).replace(namedTeam, QStringLiteral("Co. 3")),
+              WorkbookLines(written).join('\n'));
     EXPECT_TRUE(dialogs_.Messages().empty());
 }
 
