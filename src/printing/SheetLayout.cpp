@@ -277,16 +277,19 @@ Worksheet LayOutSheet(const QString& name, const std::vector<PrintedRow>& headin
             sheet.cells.push_back(std::move(cell));
         }
         // A text runs on up to the next cell of its row, with the blank after
-        // it where the page has one.
+        // it where the page has one before that cell.
         for (std::size_t at = 0; at + 1 < rows[row].size(); ++at) {
             const Placed& item = rows[row][at];
-            if (!item.IsFigure()) {
-                const double room =
-                    std::min<double>(rows[row][at + 1].start - item.start, item.Length() + 1);
-                rooms.push_back({static_cast<std::size_t>(sheet.cells[rowStart + at].column),
-                                 static_cast<std::size_t>(sheet.cells[rowStart + at + 1].column),
-                                 room});
+            if (item.IsFigure()) {
+                continue;
             }
+            const auto nextColumn = static_cast<std::size_t>(sheet.cells[rowStart + at + 1].column);
+            const int nextOnPage =
+                nextColumn < starts.size() ? starts[nextColumn] : rows[row][at + 1].start;
+            const double room =
+                std::max(item.Length(), std::min(nextOnPage - item.start, item.Length() + 1));
+            rooms.push_back(
+                {static_cast<std::size_t>(sheet.cells[rowStart + at].column), nextColumn, room});
         }
     }
 
