@@ -6,7 +6,6 @@
 
 #include <xlsxwriter.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <map>
@@ -128,9 +127,7 @@ private:
             Check(worksheet_set_column(worksheet, at, at, LibraryWidth(sheet.columnWidths[column]),
                                        nullptr));
         }
-        int lastRow = 0;
         for (const SheetCell& cell : sheet.cells) {
-            lastRow = std::max(lastRow, cell.row);
             const auto row = static_cast<lxw_row_t>(cell.row);
             const auto column = static_cast<lxw_col_t>(cell.column);
             if (cell.columnSpan > 1) {
@@ -157,12 +154,18 @@ private:
                                        static_cast<lxw_row_t>(range.lastRow),
                                        static_cast<lxw_col_t>(range.lastColumn)));
         }
-        if (sheet.fitToPageWidth && !sheet.columnWidths.empty()) {
+        if (sheet.fitToPageWidth) {
             worksheet_fit_to_pages(worksheet, 1, 0);
-            // Every column with a width, so that a text running on past the
-            // last cell prints whole.
-            Check(worksheet_print_area(worksheet, 0, 0, static_cast<lxw_row_t>(lastRow),
-                                       static_cast<lxw_col_t>(sheet.columnWidths.size() - 1)));
+        }
+        if (sheet.landscape) {
+            worksheet_set_landscape(worksheet);
+        }
+        if (sheet.printArea) {
+            const CellRange& range = *sheet.printArea;
+            Check(worksheet_print_area(worksheet, static_cast<lxw_row_t>(range.firstRow),
+                                       static_cast<lxw_col_t>(range.firstColumn),
+                                       static_cast<lxw_row_t>(range.lastRow),
+                                       static_cast<lxw_col_t>(range.lastColumn)));
         }
         for (const SheetChart& chart : sheet.charts) {
             InsertChart(worksheet, name, chart);

@@ -56,7 +56,11 @@ struct Worksheet {
     std::vector<double> columnWidths;
     int frozenRows = 0;  // the rows kept in view when the sheet scrolls
     std::optional<CellRange> autoFilter;
-    bool fitToPageWidth = false;  // printed one page wide, every column that has a width
+    bool fitToPageWidth = false;  // printed one page wide
+    bool landscape = false;
+    // What prints, where it is more than the cells and charts (a text that
+    // runs on past the last cell); none: the spreadsheet's own choice.
+    std::optional<CellRange> printArea;
     std::vector<SheetChart> charts;
 };
 

@@ -308,5 +308,9 @@ Worksheet LayOutSheet(const QString& name, const std::vector<PrintedRow>& headin
         }
     }
     sheet.columnWidths.push_back(std::max(1.0, end - positions.back()));
+    // Every column that has a width, so that a text running on past the last
+    // cell prints whole.
+    sheet.printArea = CellRange{0, 0, static_cast<int>(rows.size()) - 1,
+                                static_cast<int>(sheet.columnWidths.size()) - 1};
     return sheet;
 }

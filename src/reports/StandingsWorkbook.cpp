@@ -40,6 +40,7 @@ Worksheet StandingsSheet(const TeamHistory& history) {
         }
     }
     sheet.autoFilter = CellRange{0, 0, row, column - 1};
+    sheet.fitToPageWidth = true;
     return sheet;
 }
 
@@ -82,6 +83,9 @@ Worksheet MeasureSheet(const TeamHistory& history, Measure measure) {
     Worksheet sheet;
     sheet.name = MeasureName(measure);
     sheet.frozenRows = 1;
+    // The table and its chart beside it on one page.
+    sheet.fitToPageWidth = true;
+    sheet.landscape = true;
     const std::vector<std::int16_t> periods = Periods(history);
     const int companies = CompanyCount(history);
     sheet.cells.push_back(TextCell(0, 0, QStringLiteral("Period"), true));
