@@ -83,8 +83,13 @@ void DropLeadingBlankRows(std::vector<std::vector<Placed>>& rows) {
 }
 
 // Where the sheet's columns begin, in print positions: at the items' print
-// positions and after each figure, but never inside a figure's digits.
-std::vector<int> ColumnStarts(const std::vector<std::vector<Placed>>& rows) {
+// positions and after each figure, but neither inside a figure's digits nor
+// where they begin, which would leave the figure no margin before them; a
+// figure printed without blanks before it begins its own column there. The
+// figures of the body are kept whole so, not those of the heading (its first
+// headingRows rows), which takes the columns that the body makes.
+std::vector<int> ColumnStarts(const std::vector<std::vector<Placed>>& rows,
+                              std::size_t headingRows) {
     int widest = 0;
     for (const auto& row : rows) {
         for (const Placed& item : row) {
@@ -92,32 +97,41 @@ std::vector<int> ColumnStarts(const std::vector<std::vector<Placed>>& rows) {
         }
     }
     std::vector<bool> insideDigits(static_cast<std::size_t>(widest) + 1, false);
-    for (const auto& row : rows) {
-        for (const Placed& item : row) {
-            if (item.IsFigure()) {
+    std::vector<bool> digitsBegin(insideDigits.size(), false);
+    for (std::size_t row = headingRows; row < rows.size(); ++row) {
+        for (const Placed& item : rows[row]) {
+            if (item.IsFigure() && item.Length() > 0) {
+                digitsBegin[static_cast<std::size_t>(item.start)] = true;
                 for (int at = item.start + 1; at <= item.end; ++at) {
                     insideDigits[static_cast<std::size_t>(at)] = true;
                 }
             }
         }
     }
-    const auto allowed = [&](int at) { return !insideDigits[static_cast<std::size_t>(at)]; };
+    const auto free = [&](int at) {
+        const auto index = static_cast<std::size_t>(at);
+        return !insideDigits[index] && !digitsBegin[index];
+    };
     std::vector<int> starts;
     for (const auto& row : rows) {
         for (const Placed& item : row) {
             if (!item.IsFigure()) {
-                if (allowed(item.start)) {
+                if (free(item.start)) {
                     starts.push_back(item.start);
                 }
                 continue;
             }
-            // A figure's column may begin anywhere before its digits.
-            if (allowed(item.printPosition)) {
-                starts.push_back(item.printPosition);
-            } else if (allowed(item.start)) {
-                starts.push_back(item.start);
+            // A figure's column may begin anywhere in the blanks before its
+            // digits: as far left as another row's figure leaves room, so that
+            // the figures of one column of the page begin at the same place.
+            int begin = item.printPosition;
+            while (begin < item.start && !free(begin)) {
+                ++begin;
             }
-            if (allowed(item.end + 1)) {
+            if (begin < item.start || !insideDigits[static_cast<std::size_t>(begin)]) {
+                starts.push_back(begin);
+            }
+            if (free(item.end + 1)) {
                 starts.push_back(item.end + 1);
             }
         }
@@ -162,17 +176,31 @@ std::vector<Columns> RowColumns(const std::vector<int>& starts, const std::vecto
 }
 
 // Where an item would share a column with the one before it in its row, a
-// column begins at the item, even inside another row's figure, whose cell
-// then spreads over both columns.
-void SeparateItems(const std::vector<std::vector<Placed>>& rows, std::vector<int>& starts) {
+// column begins at the item, even inside another row's figure, whose cell then
+// spreads over both columns; but where that would divide the figures of
+// several rows of the body (a table's column), the item takes the next
+// column instead.
+void SeparateItems(const std::vector<std::vector<Placed>>& rows, std::size_t headingRows,
+                   std::vector<int>& starts) {
+    const auto figuresDivided = [&](int at) {
+        int count = 0;
+        for (std::size_t row = headingRows; row < rows.size(); ++row) {
+            count += std::count_if(rows[row].begin(), rows[row].end(), [at](const Placed& item) {
+                return item.IsFigure() && item.start < at && at <= item.end;
+            });
+        }
+        return count;
+    };
     for (const auto& row : rows) {
         for (std::size_t at = 1; at < row.size(); ++at) {
             const Columns previous =
                 ColumnsOf(starts, row[at - 1], at > 1 ? &row[at - 2] : nullptr);
-            if (ColumnsOf(starts, row[at], &row[at - 1]).first <= previous.second) {
-                const int start = row[at].start;
-                starts.insert(std::upper_bound(starts.begin(), starts.end(), start), start);
+            const int start = row[at].start;
+            if (ColumnsOf(starts, row[at], &row[at - 1]).first > previous.second ||
+                figuresDivided(start) > 1) {
+                continue;
             }
+            starts.insert(std::upper_bound(starts.begin(), starts.end(), start), start);
         }
     }
 }
@@ -213,98 +241,117 @@ std::vector<double> ColumnPositions(const std::vector<int>& starts, std::size_t 
     return positions;
 }
 
+// A sheet's cells, and what the layout needs to know of them.
+struct Cells {
+    Worksheet& sheet;
+    std::vector<Room> rooms;
+    std::size_t columnCount = 0;
+
+    void Add(SheetCell cell, std::size_t last) {
+        columnCount = std::max(columnCount, last + 2);
+        sheet.cells.push_back(std::move(cell));
+    }
+};
+
+SheetCell CellOf(const Placed& item, int row, std::size_t column) {
+    SheetCell cell;
+    cell.row = row;
+    cell.column = static_cast<int>(column);
+    if (const auto* figure = std::get_if<FigureCell>(&item.content)) {
+        cell.content = figure->value;
+        cell.numberFormat = figure->numberFormat;
+    } else {
+        cell.content = std::get<QString>(item.content);
+    }
+    return cell;
+}
+
+// A row's cells, each with the room that it needs.
+void LayOutRow(const std::vector<int>& starts, const std::vector<Placed>& row, int rowIndex,
+               Cells& cells) {
+    const std::size_t rowStart = cells.sheet.cells.size();
+    const std::vector<Columns> columnsOf = RowColumns(starts, row);
+    std::size_t previousLast = 0;
+    for (std::size_t at = 0; at < row.size(); ++at) {
+        const Placed& item = row[at];
+        // Past the previous item's cell in any case.
+        const std::size_t first =
+            at == 0 ? columnsOf[at].first : std::max(columnsOf[at].first, previousLast + 1);
+        const std::size_t last = std::max(first, columnsOf[at].second);
+        SheetCell cell = CellOf(item, rowIndex, first);
+        if (item.IsFigure()) {
+            // Where its digits and margin need more room than the page gives
+            // their columns, the cell takes in the columns of its picture's
+            // blanks before them.
+            const double room = item.Length() + kFigureMargin;
+            const double right = last + 1 < starts.size() ? starts[last + 1] : item.end + 1;
+            const std::size_t leftmost =
+                std::max(ColumnAt(starts, item.printPosition), at == 0 ? 0 : previousLast + 1);
+            std::size_t cellFirst = first;
+            while (cellFirst > leftmost && cellFirst < starts.size() &&
+                   right - starts[cellFirst] < room) {
+                --cellFirst;
+            }
+            cell.column = static_cast<int>(cellFirst);
+            cell.columnSpan = static_cast<int>(last - cellFirst) + 1;
+            cells.rooms.push_back({cellFirst, last + 1, room});
+        }
+        previousLast = last;
+        cells.Add(std::move(cell), last);
+    }
+    // A text runs on up to the next cell of its row, with the blank after it
+    // where the page has one before that cell.
+    for (std::size_t at = 0; at + 1 < row.size(); ++at) {
+        const Placed& item = row[at];
+        if (item.IsFigure()) {
+            continue;
+        }
+        const auto column = static_cast<std::size_t>(cells.sheet.cells[rowStart + at].column);
+        const auto next = static_cast<std::size_t>(cells.sheet.cells[rowStart + at + 1].column);
+        const int nextOnPage = next < starts.size() ? starts[next] : row[at + 1].start;
+        const double room =
+            std::max(item.Length(), std::min(nextOnPage - item.start, item.Length() + 1));
+        cells.rooms.push_back({column, next, room});
+    }
+}
+
 }  // namespace
 
 Worksheet LayOutSheet(const QString& name, const std::vector<PrintedRow>& heading,
                       const std::vector<PrintedRow>& body) {
     std::vector<std::vector<Placed>> rows = PlaceRows(heading);
     DropLeadingBlankRows(rows);
-    const int headingRows = static_cast<int>(rows.size());
+    Worksheet sheet;
+    sheet.name = name;
+    sheet.frozenRows = static_cast<int>(rows.size());
+    sheet.fitToPageWidth = true;
     std::vector<std::vector<Placed>> bodyRows = PlaceRows(body);
     DropLeadingBlankRows(bodyRows);
     std::move(bodyRows.begin(), bodyRows.end(), std::back_inserter(rows));
 
-    Worksheet sheet;
-    sheet.name = name;
-    sheet.frozenRows = headingRows;
-    sheet.fitToPageWidth = true;
-    std::vector<int> starts = ColumnStarts(rows);
+    const auto headingRows = static_cast<std::size_t>(sheet.frozenRows);
+    std::vector<int> starts = ColumnStarts(rows, headingRows);
     if (starts.empty()) {
         return sheet;
     }
-
-    SeparateItems(rows, starts);
-    std::vector<Room> rooms;
-    std::size_t columnCount = starts.size() + 1;
-    double lineEnd = 0;  // where the longest text ends, in page positions
+    SeparateItems(rows, headingRows, starts);
+    Cells cells{sheet, {}, starts.size() + 1};
     for (std::size_t row = 0; row < rows.size(); ++row) {
-        const std::size_t rowStart = sheet.cells.size();
-        const std::vector<Columns> columnsOf = RowColumns(starts, rows[row]);
-        std::size_t previousLast = 0;
-        for (std::size_t at = 0; at < rows[row].size(); ++at) {
-            const Placed& item = rows[row][at];
-            // Past the previous item's cell in any case.
-            const std::size_t first =
-                at == 0 ? columnsOf[at].first : std::max(columnsOf[at].first, previousLast + 1);
-            const std::size_t last = std::max(first, columnsOf[at].second);
-            columnCount = std::max(columnCount, last + 2);
-            lineEnd = std::max(lineEnd, static_cast<double>(item.end));
-            SheetCell cell;
-            cell.row = static_cast<int>(row);
-            cell.column = static_cast<int>(first);
-            if (const auto* figure = std::get_if<FigureCell>(&item.content)) {
-                // Where its digits and margin need more room than the page
-                // gives their columns, the cell takes in the columns of its
-                // picture's blanks before them.
-                const double room = item.Length() + kFigureMargin;
-                const double right = last + 1 < starts.size() ? starts[last + 1] : item.end + 1;
-                const std::size_t leftmost =
-                    std::max(ColumnAt(starts, item.printPosition), at == 0 ? 0 : previousLast + 1);
-                std::size_t cellFirst = first;
-                while (cellFirst > leftmost && cellFirst < starts.size() &&
-                       right - starts[cellFirst] < room) {
-                    --cellFirst;
-                }
-                cell.column = static_cast<int>(cellFirst);
-                cell.content = figure->value;
-                cell.numberFormat = figure->numberFormat;
-                cell.columnSpan = static_cast<int>(last - cellFirst) + 1;
-                rooms.push_back({cellFirst, last + 1, room});
-            } else {
-                cell.content = std::get<QString>(item.content);
-            }
-            previousLast = last;
-            sheet.cells.push_back(std::move(cell));
-        }
-        // A text runs on up to the next cell of its row, with the blank after
-        // it where the page has one before that cell.
-        for (std::size_t at = 0; at + 1 < rows[row].size(); ++at) {
-            const Placed& item = rows[row][at];
-            if (item.IsFigure()) {
-                continue;
-            }
-            const auto nextColumn = static_cast<std::size_t>(sheet.cells[rowStart + at + 1].column);
-            const int nextOnPage =
-                nextColumn < starts.size() ? starts[nextColumn] : rows[row][at + 1].start;
-            const double room =
-                std::max(item.Length(), std::min(nextOnPage - item.start, item.Length() + 1));
-            rooms.push_back(
-                {static_cast<std::size_t>(sheet.cells[rowStart + at].column), nextColumn, room});
-        }
+        LayOutRow(starts, rows[row], static_cast<int>(row), cells);
     }
 
-    const std::vector<double> positions = ColumnPositions(starts, columnCount, rooms);
+    const std::vector<double> positions = ColumnPositions(starts, cells.columnCount, cells.rooms);
     for (std::size_t column = 0; column + 1 < positions.size(); ++column) {
         sheet.columnWidths.push_back(positions[column + 1] - positions[column]);
     }
     // The last column reaches to the end of the longest line, so that a text
     // running on past the last cell prints whole.
-    double end = lineEnd + 1;
+    double end = positions.back() + 1;
     std::size_t at = 0;
     for (const auto& row : rows) {
         for (const Placed& item : row) {
-            end = std::max(
-                end, positions[static_cast<std::size_t>(sheet.cells[at++].column)] + item.Length());
+            const auto column = static_cast<std::size_t>(sheet.cells[at++].column);
+            end = std::max(end, positions[column] + item.Length());
         }
     }
     sheet.columnWidths.push_back(std::max(1.0, end - positions.back()));

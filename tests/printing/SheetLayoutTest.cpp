@@ -102,4 +102,25 @@ TEST(SheetLayout, CrowdedRowKeepsACellForEveryItem) {
     EXPECT_GE(starts[6] - starts[2], 4.5) << "4900 and a margin";
 }
 
+// A line whose items stand over a column of the table's figures (a page's
+// own heading: "CO. #" and its number over a column of amounts): its figure
+// takes the next column rather than divide the table's, whose figures keep a
+// plain cell each, in one column, whatever their width.
+TEST(SheetLayout, ItemsOverATablesColumnGiveWayToIt) {
+    const std::vector<PrintedRow> heading{{Text(1, "Period"), Number(8, 3, "@@")}};
+    const std::vector<PrintedRow> body{
+        {Text(12, "CO. #"), Number(17, 3, "@@")},
+        {Text(1, "Cash"), Number(10, 12345, "@@@@@@@@@@")},
+        {Text(1, "Debt"), Number(10, 23456, "@@@@@@@@@@")},
+        {Text(1, "Tax"), Number(10, 678, "@@@@@@@@@@")},
+    };
+    const Worksheet sheet = LayOutSheet(QStringLiteral("Table"), heading, body);
+    EXPECT_EQ(Described(sheet),
+              "0,0 \"Period\" | 0,1 3 | 1,3 \"CO. #\" | 1,4 3 | 2,0 \"Cash\" | 2,3 12345 | "
+              "3,0 \"Debt\" | 3,3 23456 | 4,0 \"Tax\" | 4,3 678");
+    std::vector<double> starts = ColumnStarts(sheet, 1);
+    starts.resize(5);
+    EXPECT_EQ(starts, (std::vector<double>{1, 8, 10, 12, 20}));
+}
+
 }  // namespace
