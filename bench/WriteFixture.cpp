@@ -1,5 +1,6 @@
 // Writes the realistic industry's decision file for company 3 and its results
-// files for periods 1 to 12 into a folder: bench_fixture FOLDER
+// files for periods 1 to 12 into a folder, for the benchmarks' whole-process
+// runs and the tests that run the program: bench_fixture (or write_fixture) FOLDER
 #include <QCoreApplication>
 #include <QDir>
 

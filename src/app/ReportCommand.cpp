@@ -16,8 +16,9 @@ constexpr char kCopiesOption[] = "copies";
 constexpr int kMostCopies = 99;
 
 // 1 when not given; empty, with the reason in error, when not a whole number
-// from 1 to kMostCopies.
-std::optional<std::int16_t> ReadCopies(const OptionValues& values, QString& error) {
+// from 1 to kMostCopies, or more than one for a workbook, which holds one.
+std::optional<std::int16_t> ReadCopies(const OptionValues& values, OutputKind kind,
+                                       QString& error) {
     if (!values.contains(QLatin1String(kCopiesOption))) {
         return 1;
     }
@@ -27,12 +28,17 @@ std::optional<std::int16_t> ReadCopies(const OptionValues& values, QString& erro
         error = QStringLiteral("--copies must be a whole number from 1 to %1").arg(kMostCopies);
         return std::nullopt;
     }
+    if (kind == OutputKind::Workbook && copies > 1) {
+        error = QStringLiteral("--copies must be 1 for a workbook, which holds one copy");
+        return std::nullopt;
+    }
     return static_cast<std::int16_t>(copies);
 }
 
 std::optional<OutputKind> ReportPrintsTo(const OptionValues& values) {
     QString error;
-    return ReadCopies(values, error) ? TeamPrintsTo(values) : std::nullopt;
+    const std::optional<OutputKind> kind = TeamPrintsTo(values);
+    return kind && ReadCopies(values, *kind, error) ? kind : std::nullopt;
 }
 
 // The team's decisions and name, as the menu's Print Your Decisions leaves
@@ -67,7 +73,7 @@ int RunReportCommand(const CommandRun& run) {
     QString error;
     const std::optional<TeamPrintOptions> options = ReadTeamPrintOptions(run.options, error);
     const std::optional<std::int16_t> copies =
-        options ? ReadCopies(run.options, error) : std::nullopt;
+        options ? ReadCopies(run.options, options->outputKind, error) : std::nullopt;
     if (!copies) {
         return UsageError(run, error);
     }

@@ -64,6 +64,7 @@ public:
     }
 
     int Descriptor() const { return fd_; }
+    QString Path() const { return QFile::decodeName(name_); }
 
     // Closes the file, so that a failure the close reports is seen, and renames
     // it over target; errno tells why when it returns false.
@@ -128,14 +129,18 @@ QString CheckOutputPath(const QString& path) {
     return target;
 }
 
-void ReplaceFileWhole(const QString& path, QByteArrayView bytes, SyncToDisk sync) {
+namespace {
+
+// Fills a new file beside the one at path and renames it over that one.
+void ReplaceWith(const QString& path, SyncToDisk sync,
+                 const std::function<void(NewFileBeside& file)>& fill) {
     const QString target = CheckOutputPath(path);
     const QByteArray targetName = Encoded(target);
     struct stat earlier {};
     const bool replacing = ::stat(targetName.constData(), &earlier) == 0;
 
     NewFileBeside file(target);
-    WriteAll(file.Descriptor(), bytes, path);
+    fill(file);
     // The new file takes the earlier one's permissions, as writing into it would.
     if (replacing && ::fchmod(file.Descriptor(), earlier.st_mode & 07777) != 0) {
         throw FailureFromErrno(errno, path);
@@ -147,6 +152,19 @@ void ReplaceFileWhole(const QString& path, QByteArrayView bytes, SyncToDisk sync
     if (!file.CloseAndRename(targetName)) {
         throw FailureFromLastError(path);
     }
+}
+
+}  // namespace
+
+void ReplaceFileWhole(const QString& path, QByteArrayView bytes, SyncToDisk sync) {
+    ReplaceWith(path, sync, [&](NewFileBeside& file) { WriteAll(file.Descriptor(), bytes, path); });
+}
+
+// The writer opens the new file by its name and writes into the same file,
+// which stays open here for the permissions, the sync and the rename.
+void ReplaceFileWhole(const QString& path, const std::function<void(const QString& newFile)>& write,
+                      SyncToDisk sync) {
+    ReplaceWith(path, sync, [&](NewFileBeside& file) { write(file.Path()); });
 }
 
 QString WithSuffix(const QString& path, const QString& suffix) {

@@ -8,6 +8,7 @@
 #include "base/ErrorMessages.h"
 #include "printing/ui/PrintoutViewer.h"
 #include "support/ResultsFileWriter.h"
+#include "support/WorkbookLines.h"
 #include "support/ui/ScreenFixture.h"
 #include "support/ui/ViewedPages.h"
 
@@ -111,6 +112,24 @@ TEST_F(MenuReport, ViewShowsTheReportWithoutThePrompt) {
     ASSERT_EQ(pages.size(), 3);
     EXPECT_TRUE(pages[0][3].startsWith(QStringLiteral("    Period 2  BRAVANTELLE")));
     EXPECT_EQ(pages[0][8].left(kBeginningCapacity750.size()), kBeginningCapacity750);
+}
+
+// The viewer saves the workbook of the same run: a sheet per section, no
+// 10-K where none was bought, and the figures as numbers.
+TEST_F(MenuReport, ViewSavesTheReportAsAWorkbook) {
+    WriteFileBytes(DataPath(), Writer().Bytes());
+    Click(ScreenId::Main, QStringLiteral("cmdViewReport"));
+    const QList<PrintoutViewer*> viewers = ViewersOver(*screens_.Loaded(ScreenId::Main));
+    ASSERT_EQ(viewers.size(), 1);
+    const QString path = Session().FileLocation + QStringLiteral("Report1.A2.xlsx");
+    dialogs_.AnswerSaveFile(path);
+    viewers[0]->SaveAsWorkbook();
+
+    EXPECT_EQ(WorkbookSheetNames(path),
+              (QStringList{"Operations", "Income Statement", "Balance Sheet", "Cash Flow",
+                           "Financial Data", "Market Research", "Industry Information", "News"}));
+    EXPECT_TRUE(WorkbookLines(path).contains(QStringLiteral("Beginning Capacity 750 0 0 0")));
+    EXPECT_TRUE(dialogs_.Messages().empty());
 }
 
 TEST_F(MenuReport, ViewWithoutAResultsFileShowsItsMessageAndNoWindow) {
