@@ -7,8 +7,8 @@
 #include <cstdio>
 
 #include "base/GlobalVariables.h"
+#include "base/SessionState.h"
 #include "decisions/DecisionFile.h"
-#include "results/ResultsHistory.h"
 #include "support/RealisticIndustry.h"
 #include "support/ResultsFileWriter.h"
 
@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath() + '/';
-    for (std::int16_t period = 1; period <= kHistoryPeriods; ++period) {
+    for (std::int16_t period = 1; period <= kLastPeriod; ++period) {
         auto industry = RealisticIndustryInPeriod(period);
         industry->Session.FileLocation = folder;
         industry->Session.CompanyNo = kRealisticCompany;
