@@ -6,7 +6,6 @@
 #include "base/Windows1252.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <string_view>
 
@@ -25,13 +24,13 @@ int ItemReader::Refill() {
     CountLines();
     countedTo_ = 0;
     const qint64 room = std::min<qint64>(sizeof buffer_, rules_.byteLimit - bytesRead_);
-    errno = 0;
+    SetLastErrorCode(0);
     bufferSize_ = room > 0 ? device_.read(buffer_, room) : 0;
     bufferAt_ = 0;
     if (bufferSize_ < 0) {
         const int error = LastErrorCode();
         bufferSize_ = 0;
-        throw FailureFromErrno(error, path_);
+        throw FailureFromSystemError(error, path_);
     }
     if (bufferSize_ == 0) {
         return kEnd;

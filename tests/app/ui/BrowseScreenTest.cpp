@@ -68,8 +68,8 @@ TEST_F(BrowseScreen, ChoosingBrowseHidesTheConfigurationAndOpensIt) {
     EXPECT_FALSE(files->focusPolicy() & Qt::TabFocus);
 }
 
-// The chosen folder becomes the file location with a closing "/"; the root
-// has one already.
+// The chosen folder becomes the file location with a closing separator ("/",
+// or "\" on Windows); the root has one already.
 struct PathRow {
     const char* name;
     const char* folderInHome;  // null: the root
@@ -80,8 +80,8 @@ class BrowsePathRule : public BrowseScreen, public testing::WithParamInterface<P
 
 TEST_P(BrowsePathRule, ChooseSetsTheLocationAndContinueAcceptsIt) {
     const PathRow& row = GetParam();
-    QString folder = QStringLiteral("/");
-    QString expected = QStringLiteral("/");
+    QString folder = QDir::rootPath();
+    QString expected = QDir::rootPath();
     if (row.folderInHome != nullptr) {
         folder = Home() + QString::fromLatin1(row.folderInHome);
         expected = Home() + QString::fromLatin1(row.expectedInHome);
@@ -94,6 +94,7 @@ TEST_P(BrowsePathRule, ChooseSetsTheLocationAndContinueAcceptsIt) {
         Browse()->OpenFolder(QFileInfo(folder).path());
     }
     OpenFromFolderList(folder);
+    expected = QDir::toNativeSeparators(expected);
     EXPECT_EQ(ShownLocation(), expected);
 
     Click(ScreenId::Browse, QStringLiteral("cmdSelect"));
@@ -195,7 +196,7 @@ TEST_F(BrowseScreen, KeysAloneOpenAFolderAndChooseIt) {
     }
     press(Qt::Key_Space);
     SettleUnloads();
-    EXPECT_EQ(Session().FileLocation, teams + QLatin1Char('/'));
+    EXPECT_EQ(Session().FileLocation, QDir::toNativeSeparators(teams + QLatin1Char('/')));
     EXPECT_TRUE(screens_.IsVisible(ScreenId::ConfigFiles));
 }
 
