@@ -43,9 +43,10 @@ QStringList FolderChain(const QString& folder) {
     return chain;
 }
 
+// A root has no name of its own: it is shown as the system writes it ("C:\").
 QString FolderName(const QString& path) {
     const QString name = QFileInfo(path).fileName();
-    return name.isEmpty() ? path : name;
+    return name.isEmpty() ? QDir::toNativeSeparators(path) : name;
 }
 
 void CheckReadable(const QString& folder) {
