@@ -1,5 +1,7 @@
 #include "base/ItemReader.h"
 
+#include <QDir>
+
 #include "base/Failure.h"
 #include "base/NumberText.h"
 #include "base/SystemErrors.h"
@@ -18,7 +20,7 @@ bool IsLineEnd(int c) {
 }  // namespace
 
 ItemReader::ItemReader(QIODevice& device, const QString& path, const ItemRules& rules)
-    : device_(device), path_(path), rules_(rules) {}
+    : device_(device), path_(QDir::toNativeSeparators(path)), rules_(rules) {}
 
 int ItemReader::Refill() {
     CountLines();
