@@ -51,8 +51,9 @@ QString LocationListHint() {
 
 QString MenuLocationAdvice() {
     return QStringLiteral(
-        "If you get an Error 52, 53, or \"File not found,\" check your file location on the "
-        "\"Configuration\" screen. Are your files in A: or C:/BravStudentHistory?");
+               "If you get an Error 52, 53, or \"File not found,\" check your file location on "
+               "the \"Configuration\" screen. Are your files in A: or ") +
+           UnbrokenPath(QStringLiteral("C:/BravStudentHistory?"));
 }
 
 // Every drive letter, an empty floppy or card reader too: choosing one that

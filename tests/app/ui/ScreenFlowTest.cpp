@@ -144,7 +144,7 @@ TEST_F(ScreenFlow, HintsNameThePlacesOfTheLocationList) {
     EXPECT_FALSE(plainLines.join(QLatin1Char('|')).contains(expected.history))
         << plainLines.join('|').toStdString();
 #endif
-    EXPECT_EQ(menuHint->text(),
+    EXPECT_EQ(QString(menuHint->text()).remove(kWordJoiner),
               QStringLiteral("If you get an Error 52, 53, or \"File not found,\" check your file "
                              "location on the \"Configuration\" screen. Are your files in ") +
                   expected.menuPlaces);
