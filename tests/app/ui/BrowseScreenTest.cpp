@@ -37,6 +37,14 @@ protected:
         FAIL() << "folder not listed: " << folder.toStdString();
     }
 
+    // The root of the drive or file system that holds folder.
+    static QString RootOf(const QString& folder) {
+        QDir dir(folder);
+        while (dir.cdUp()) {
+        }
+        return dir.absolutePath();
+    }
+
     QString ShownLocation() {
         auto* label = Find<QLabel>(ScreenId::Browse, QStringLiteral("lblFileLocation"));
         return label ? label->text() : QString();
@@ -80,8 +88,9 @@ class BrowsePathRule : public BrowseScreen, public testing::WithParamInterface<P
 
 TEST_P(BrowsePathRule, ChooseSetsTheLocationAndContinueAcceptsIt) {
     const PathRow& row = GetParam();
-    QString folder = QDir::rootPath();
-    QString expected = QDir::rootPath();
+    // The folder list starts at the current folder, on its drive.
+    QString folder = RootOf(QDir::currentPath());
+    QString expected = folder;
     if (row.folderInHome != nullptr) {
         folder = Home() + QString::fromLatin1(row.folderInHome);
         expected = Home() + QString::fromLatin1(row.expectedInHome);
@@ -134,7 +143,7 @@ TEST_F(BrowseScreen, OpeningAFolderListsItsSubfoldersAndFiles) {
     const QStringList folders =
         Entries(Find<QListWidget>(ScreenId::Browse, QStringLiteral("Dir1")));
     ASSERT_GE(folders.size(), 2);
-    EXPECT_EQ(folders.first(), QStringLiteral("/"));
+    EXPECT_EQ(folders.first(), QDir::toNativeSeparators(RootOf(Home())));
     EXPECT_EQ(folders.mid(folders.size() - 2),
               (QStringList{QStringLiteral("Teams"), QStringLiteral("Period2")}));
     EXPECT_EQ(Entries(Find<QListWidget>(ScreenId::Browse, QStringLiteral("File1"))),
@@ -155,7 +164,7 @@ TEST_F(BrowseScreen, AFolderThatIsGoneGivesABrowseErrorAndKeepsTheCurrentFolder)
     ASSERT_EQ(dialogs_.Messages().size(), 1u);
     EXPECT_EQ(dialogs_.Messages()[0].title, QStringLiteral("Browse Error"));
     EXPECT_EQ(dialogs_.Messages()[0].icon, MessageIcon::Error);
-    EXPECT_TRUE(dialogs_.Messages()[0].text.contains(gone))
+    EXPECT_TRUE(dialogs_.Messages()[0].text.contains(QDir::toNativeSeparators(gone)))
         << dialogs_.Messages()[0].text.toStdString();
     EXPECT_EQ(ShownLocation(), before);
     EXPECT_TRUE(screens_.IsVisible(ScreenId::Browse));

@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
@@ -250,10 +251,20 @@ void MakeFolder(const QString& folder) {
     if (CreateDirectoryW(WideName(folder).c_str(), nullptr)) {
         return;
     }
-    // A missing folder above is a missing file, as on every other system.
     const DWORD error = GetLastError();
+    if (error != ERROR_PATH_NOT_FOUND) {
+        throw FailureFromSystemError(static_cast<int>(error), folder);
+    }
+    // Windows says the same when the folder above is missing and when it is a
+    // file; the first is a missing file (53) and the second a path that leads
+    // nowhere (76), as on every other system.
+    QString above = QDir::fromNativeSeparators(folder);
+    while (above.endsWith(QLatin1Char('/'))) {
+        above.chop(1);
+    }
+    above = QFileInfo(above).path();
     throw FailureFromSystemError(
-        static_cast<int>(error == ERROR_PATH_NOT_FOUND ? ERROR_FILE_NOT_FOUND : error), folder);
+        KindOf(above) == FileKind::Nothing ? ERROR_FILE_NOT_FOUND : ERROR_PATH_NOT_FOUND, folder);
 }
 
 std::optional<FileIdentity> IdentityOf(const QString& path) {
