@@ -1,13 +1,14 @@
 // Writes the realistic industry's decision file for company 3 and its results
-// files for periods 1 to 12 into a folder: bench_fixture FOLDER
+// files for periods 1 to 12 into a folder, for the benchmarks' whole-process
+// runs and the tests that run the program: bench_fixture (or write_fixture) FOLDER
 #include <QCoreApplication>
 #include <QDir>
 
 #include <cstdio>
 
 #include "base/GlobalVariables.h"
+#include "base/SessionState.h"
 #include "decisions/DecisionFile.h"
-#include "results/ResultsHistory.h"
 #include "support/RealisticIndustry.h"
 #include "support/ResultsFileWriter.h"
 
@@ -18,7 +19,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath() + '/';
-    for (std::int16_t period = 1; period <= kHistoryPeriods; ++period) {
+    for (std::int16_t period = 1; period <= kLastPeriod; ++period) {
         auto industry = RealisticIndustryInPeriod(period);
         industry->Session.FileLocation = folder;
         industry->Session.CompanyNo = kRealisticCompany;

@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const Failure&) {
     }
     const SessionState& session = globals->Session;
-    if (!IsIndustryLetter(session.Industry) || !IsOfferedPeriod(session.Period) ||
+    if (!IsIndustryLetter(session.Industry) || !IsSessionPeriod(session.Period) ||
         !IsOfferedCompany(company)) {
         std::abort();
     }

@@ -8,7 +8,7 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Brav4Student maintainers <brav4student@bravantelle.org>")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Brav4Student developers <brav4student@bravantelle.org>")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://bravantelle.org/brav4student)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "student program of the Bravantelle business simulation")
 # CPack puts the summary as the first line of the description.

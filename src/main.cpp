@@ -5,9 +5,9 @@
 #include "app/ScreensProgram.h"
 #include "base/platform/Platform.h"
 
-// Starts Qt Core only: a command that writes a text file runs here; the
-// screens, PDF files and the system printer need Qt Gui, which loads several
-// times slower, and run in the screens program.
+// Starts Qt Core only: a command that writes a text file or a workbook runs
+// here; the screens, PDF files and the system printer need Qt Gui, which loads
+// several times slower, and run in the screens program.
 int main(int argc, char** argv) {
     ReportFileFaultsAsFailures();
     const QStringList arguments = ProgramArgumentsOf(argc, argv);
@@ -16,5 +16,5 @@ int main(int argc, char** argv) {
     }
     QCoreApplication app(argc, argv);
     SetProgramIdentity();
-    return RunApplicationCommand(arguments, TextDestinationFor);
+    return RunApplicationCommand(arguments, CoreDestinationFor);
 }

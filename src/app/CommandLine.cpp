@@ -131,7 +131,7 @@ bool DrawsPages(const QStringList& arguments) {
         return false;
     }
     const std::optional<OutputKind> kind = command->printsTo(parsed.values);
-    return kind && *kind != OutputKind::Text;
+    return kind && DrawsOnPages(*kind);
 }
 
 CommandResult RunCommandCapturing(const QStringList& arguments, DestinationFactory destinationFor) {

@@ -11,8 +11,10 @@
 #include "base/SameFile.h"
 #include "base/SessionState.h"
 #include "base/TeamFiles.h"
+#include "base/Workbook.h"
 #include "reports/Standings.h"
 #include "reports/StandingsCsv.h"
+#include "reports/StandingsWorkbook.h"
 
 namespace {
 
@@ -26,9 +28,11 @@ CommandOptions HistoryOptionDeclarations() {
             options << option;
         }
     }
-    options << CommandOption{
-        QLatin1String(kOutputOption), QStringLiteral("FILE"),
-        QStringLiteral("writes the CSV to FILE; without it, to standard output"), false};
+    options << CommandOption{QLatin1String(kOutputOption), QStringLiteral("FILE"),
+                             QStringLiteral("writes the CSV to FILE, or a spreadsheet workbook "
+                                            "for a name ending in .xlsx; without it, the CSV to "
+                                            "standard output"),
+                             false};
     return options;
 }
 
@@ -85,11 +89,12 @@ int RunHistoryCommand(const CommandRun& run) {
             const LeftOutPeriod& first = history.leftOut.front();
             throw Failure(first.failureNumber, first.description);
         }
-        const QByteArray csv = StandingsCsv(history.standings);
-        if (output.isEmpty()) {
-            run.streams.out << QString::fromUtf8(csv);
+        if (OutputKindFor(output) == OutputKind::Workbook) {
+            WriteWorkbookFile(StandingsWorkbook(history), output);
+        } else if (output.isEmpty()) {
+            run.streams.out << QString::fromUtf8(StandingsCsv(history.standings));
         } else {
-            ReplaceFileWhole(output, csv, SyncToDisk::No);
+            ReplaceFileWhole(output, StandingsCsv(history.standings), SyncToDisk::No);
         }
     } catch (const Failure& failure) {
         ReportFailure(dialogs, screens, failure);
@@ -103,6 +108,6 @@ int RunHistoryCommand(const CommandRun& run) {
 Command HistoryCommand() {
     return {QStringLiteral("history"),
             QStringLiteral("Writes the standings of every period whose results file is in DIR as "
-                           "CSV; periods left out are named on standard error."),
+                           "CSV or as a workbook; periods left out are named on standard error."),
             HistoryOptionDeclarations(), RunHistoryCommand};
 }

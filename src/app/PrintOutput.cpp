@@ -2,6 +2,7 @@
 
 #include "base/Failure.h"
 #include "printing/TextFileDestination.h"
+#include "printing/WorkbookFileDestination.h"
 
 std::optional<OutputKind> OutputKindFor(const QString& output) {
     if (output.isEmpty()) {
@@ -13,10 +14,20 @@ std::optional<OutputKind> OutputKindFor(const QString& output) {
     if (output.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive)) {
         return OutputKind::Text;
     }
+    if (output.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive)) {
+        return OutputKind::Workbook;
+    }
     return std::nullopt;
 }
 
-std::unique_ptr<PrintDestination> TextDestinationFor(OutputKind kind, const QString& path) {
+bool DrawsOnPages(OutputKind kind) {
+    return kind == OutputKind::Printer || kind == OutputKind::Pdf;
+}
+
+std::unique_ptr<PrintDestination> CoreDestinationFor(OutputKind kind, const QString& path) {
+    if (kind == OutputKind::Workbook) {
+        return std::make_unique<WorkbookFileDestination>(path);
+    }
     if (kind != OutputKind::Text) {
         throw Failure(
             FailureNumber::DeviceUnavailable,

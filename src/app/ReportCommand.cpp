@@ -16,8 +16,9 @@ constexpr char kCopiesOption[] = "copies";
 constexpr int kMostCopies = 99;
 
 // 1 when not given; empty, with the reason in error, when not a whole number
-// from 1 to kMostCopies.
-std::optional<std::int16_t> ReadCopies(const OptionValues& values, QString& error) {
+// from 1 to kMostCopies, or more than one for a workbook, which holds one.
+std::optional<std::int16_t> ReadCopies(const OptionValues& values, OutputKind kind,
+                                       QString& error) {
     if (!values.contains(QLatin1String(kCopiesOption))) {
         return 1;
     }
@@ -27,34 +28,41 @@ std::optional<std::int16_t> ReadCopies(const OptionValues& values, QString& erro
         error = QStringLiteral("--copies must be a whole number from 1 to %1").arg(kMostCopies);
         return std::nullopt;
     }
+    if (kind == OutputKind::Workbook && copies > 1) {
+        error = QStringLiteral("--copies must be 1 for a workbook, which holds one copy");
+        return std::nullopt;
+    }
     return static_cast<std::int16_t>(copies);
 }
 
 std::optional<OutputKind> ReportPrintsTo(const OptionValues& values) {
     QString error;
-    return ReadCopies(values, error) ? TeamPrintsTo(values) : std::nullopt;
+    const std::optional<OutputKind> kind = TeamPrintsTo(values);
+    return kind && ReadCopies(values, *kind, error) ? kind : std::nullopt;
 }
 
-// The heading's company name, the only thing the report takes from the team's
-// decision file: read on its own, so that nothing else of the file reaches
-// the session or the records. A file that cannot be read whole leaves the
-// name out, said on standard error; the report still prints.
-void TakeCompanyName(GlobalVariables& globals, QTextStream& err) {
+// The team's decisions and name, as the menu's Print Your Decisions leaves
+// them for the report: the heading's name, and the decisions that a results
+// file ending early has not replaced. Read on the side, so that a file that
+// cannot be read whole is left out entirely, said on standard error; the
+// report still prints. The session keeps the options' industry and period,
+// which named the files checked against the output.
+void TakeTeamDecisions(GlobalVariables& globals, QTextStream& err) {
     if (!TeamFileExists(DecisionFile(globals.Session))) {
         return;
     }
     auto read = std::make_unique<GlobalVariables>();
     read->Session = globals.Session;
+    read->Decisions = globals.Decisions;
     std::int16_t company = globals.Session.CompanyNo;
     try {
         ReadDecisionFile(*read, company);
     } catch (const Failure& failure) {
-        err << "brav4student: the report is printed without the company name: "
+        err << "brav4student: the report is printed without the decision file: "
             << failure.Description() << '\n';
         return;
     }
-    globals.Decisions.CompanyNames(globals.Session.CompanyNo) =
-        read->Decisions.CompanyNames(company);
+    globals.Decisions = read->Decisions;
 }
 
 QStringList ReportInputs(const SessionState& session) {
@@ -65,12 +73,12 @@ int RunReportCommand(const CommandRun& run) {
     QString error;
     const std::optional<TeamPrintOptions> options = ReadTeamPrintOptions(run.options, error);
     const std::optional<std::int16_t> copies =
-        options ? ReadCopies(run.options, error) : std::nullopt;
+        options ? ReadCopies(run.options, options->outputKind, error) : std::nullopt;
     if (!copies) {
         return UsageError(run, error);
     }
     return RunTeamPrint(run, *options, ReportInputs, [&](const TeamPrintContext& context) {
-        TakeCompanyName(context.globals, run.streams.err);
+        TakeTeamDecisions(context.globals, run.streams.err);
         return PrintReport(context.globals, context.dialogs, context.navigator, context.destination,
                            *copies);
     });
@@ -85,6 +93,6 @@ Command ReportCommand() {
                         .arg(kMostCopies)});
     return {QStringLiteral("report"),
             QStringLiteral("Prints the team's period report from the results file in DIR (and the "
-                           "company name from its decision file when there is one)."),
+                           "company name and decisions from its decision file when there is one)."),
             options, RunReportCommand, ReportPrintsTo};
 }

@@ -21,8 +21,8 @@ CommandOptions TeamPrintOptionDeclarations() {
         {kCompanyOption, QStringLiteral("N"), QStringLiteral("the team's company number, 1 to 12"),
          true},
         {QLatin1String(kOutputOption), QStringLiteral("FILE"),
-         QStringLiteral("prints to FILE: PDF for a name ending in .pdf, text for .txt; "
-                        "without it, to the system printer"),
+         QStringLiteral("prints to FILE: PDF for a name ending in .pdf, text for .txt, "
+                        "a spreadsheet workbook for .xlsx; without it, to the system printer"),
          false},
     };
 }
@@ -64,7 +64,7 @@ std::optional<TeamPrintOptions> ReadTeamPrintOptions(const OptionValues& values,
     options.output = values.value(QLatin1String(kOutputOption));
     const std::optional<OutputKind> kind = OutputKindFor(options.output);
     if (!kind) {
-        error = QStringLiteral("--output must name a .pdf or a .txt file");
+        error = QStringLiteral("--output must name a .pdf, a .txt or an .xlsx file");
         return std::nullopt;
     }
     options.outputKind = *kind;

@@ -43,7 +43,7 @@ struct TeamPrintOptions {
 
 // The options' values, or empty with the reason in error. The industry is one
 // letter A to Z (a small letter is taken as its capital), period and company
-// 1 to 12, and an output file ends in .pdf or .txt.
+// 1 to 12, and an output file ends in .pdf, .txt or .xlsx.
 std::optional<TeamPrintOptions> ReadTeamPrintOptions(const OptionValues& values, QString& error);
 
 // The output kind of valid team options, for Command::printsTo.

@@ -7,8 +7,8 @@
 #include <optional>
 
 // Every message box, font dialog, printer dialog and file dialog of the
-// program goes through this interface: the screens get Qt's dialogs, tests a
-// script.
+// program, and the file manager it opens, go through this interface: the
+// screens get Qt's dialogs and the desktop's file manager, tests a script.
 
 enum class MessageIcon { None, Error, Information };
 enum class MessageButtons { Ok, YesNo };
@@ -91,4 +91,7 @@ public:
     virtual bool ShowPrinterDialog(PrinterSetup& setup) = 0;
     // The path chosen to save to; empty when cancelled.
     virtual QString ShowSaveFileDialog(const SaveFileRequest& request) = 0;
+    // Opens folder in the desktop's file manager; false when the desktop
+    // could not.
+    virtual bool OpenFolder(const QString& folder) = 0;
 };

@@ -4,6 +4,7 @@
 
 #include "base/DecisionRecord.h"
 #include "base/ResultsRecord.h"
+#include "base/SeenDecisionFiles.h"
 #include "base/SessionState.h"
 
 // The run's one shared module: made at start-up and passed by reference.
@@ -11,6 +12,7 @@ struct GlobalVariables {
     SessionState Session;
     DecisionRecord Decisions;
     ResultsRecord Results;
+    SeenDecisionFiles DecisionFilesSeen;
 
     // The period report's company and copies, kept after the run.
     std::int16_t ReportCompany = 0;

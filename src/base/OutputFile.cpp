@@ -34,6 +34,11 @@ void ReplaceFileWhole(const QString& path, QByteArrayView bytes, SyncToDisk sync
     ReplaceWithNewFile(CheckOutputPath(path), bytes, sync, path);
 }
 
+void ReplaceFileWhole(const QString& path, const std::function<void(const QString& newFile)>& write,
+                      SyncToDisk sync) {
+    ReplaceWithNewFile(CheckOutputPath(path), write, sync, path);
+}
+
 QString WithSuffix(const QString& path, const QString& suffix) {
     const QString ending = QLatin1Char('.') + suffix;
     return path.endsWith(ending, Qt::CaseInsensitive) ? path : path + ending;

@@ -3,6 +3,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <functional>
+
 #include "base/platform/Platform.h"
 
 // Every file the program writes (the decision file, text and PDF printouts)
@@ -23,6 +25,11 @@ QString CheckOutputPath(const QString& path);
 // removes the new file only. SyncToDisk::Yes syncs the new file before the
 // rename, for a file that cannot be made again; a printout can be printed again.
 void ReplaceFileWhole(const QString& path, QByteArrayView bytes, SyncToDisk sync);
+
+// The same for a writer that opens a file by its name: write fills the new
+// file, whose path it receives, and raises a Failure when it cannot.
+void ReplaceFileWhole(const QString& path, const std::function<void(const QString& newFile)>& write,
+                      SyncToDisk sync);
 
 // The name chosen in a save dialog, ending in ".suffix" (in any case): what
 // is saved keeps its type, and a slip of the hand can never name a team file

@@ -52,8 +52,8 @@ bool IsIndustryLetter(const QString& text) {
            text[0] != QLatin1Char('O');
 }
 
-bool IsOfferedPeriod(std::int16_t period) {
-    return period >= 1 && period <= kLastPeriod;
+bool IsSessionPeriod(std::int16_t period) {
+    return period >= 1 && period <= kLastIndexPeriod;
 }
 
 bool IsOfferedCompany(std::int16_t company) {

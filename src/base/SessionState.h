@@ -46,8 +46,13 @@ QString RecapName(const SessionState& session);
 bool IsIndustryLetter(const QString& text);
 
 // The periods and companies that the configuration screen offers, 1 to 12. A
-// file that names another is refused before it reaches the session.
+// file that names another company is refused before it reaches the session.
 inline constexpr std::int16_t kLastPeriod = 12;
 inline constexpr std::int16_t kLastCompany = 12;
-bool IsOfferedPeriod(std::int16_t period);
 bool IsOfferedCompany(std::int16_t company);
+
+// The instructor's program may run more periods than the screen offers: a
+// results file's period reaches the session as far as the economic indices
+// have room (16), and a decision file saved in such a period reads back.
+inline constexpr std::int16_t kLastIndexPeriod = 16;
+bool IsSessionPeriod(std::int16_t period);

@@ -1,11 +1,17 @@
 #include "decisions/DecisionFile.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 
+#include <algorithm>
+
+#include "base/FileStamp.h"
 #include "base/GlobalVariables.h"
 #include "base/ItemReader.h"
 #include "base/NumberText.h"
 #include "base/OutputFile.h"
+#include "base/SystemErrors.h"
 #include "base/TeamFiles.h"
 #include "base/Windows1252.h"
 #include "decisions/CompanyName.h"
@@ -31,6 +37,25 @@ QByteArray ZonedLine(const QStringList& items) {
         line.append(item.toLatin1());
     }
     return line + kLineEnd;
+}
+
+// The device's bytes up to limit; a failed read raises the system's error.
+QByteArray ReadUpTo(QIODevice& device, qint64 limit, const QString& path) {
+    QByteArray bytes;
+    char chunk[4096];
+    while (bytes.size() < limit) {
+        SetLastErrorCode(0);
+        const qint64 read =
+            device.read(chunk, std::min<qint64>(sizeof chunk, limit - bytes.size()));
+        if (read < 0) {
+            throw FailureFromLastError(path);
+        }
+        if (read == 0) {
+            break;
+        }
+        bytes.append(chunk, read);
+    }
+    return bytes;
 }
 
 QByteArray NumberLine(double value) {
@@ -60,13 +85,16 @@ public:
         }
         const std::int16_t period = reader_.ReadInteger16();
         const std::int16_t company = reader_.ReadInteger16();
-        if (!IsOfferedPeriod(period) || !IsOfferedCompany(company)) {
+        if (!IsSessionPeriod(period) || !IsOfferedCompany(company)) {
             throw Failure(FailureNumber::SubscriptOutOfRange,
                           QStringLiteral("Subscript out of range: the decision file %1 is for "
-                                         "period %2 of company %3; both run from 1 to 12.")
+                                         "period %2 of company %3; periods run from 1 to %4, "
+                                         "companies from 1 to %5.")
                               .arg(path_)
                               .arg(period)
-                              .arg(company));
+                              .arg(company)
+                              .arg(kLastIndexPeriod)
+                              .arg(kLastCompany));
         }
         globals_.Session.Industry = industry;
         globals_.Session.Period = period;
@@ -124,13 +152,27 @@ QByteArray DecisionFileBytes(const GlobalVariables& globals, std::int16_t compan
 
 void WriteDecisionFile(GlobalVariables& globals, std::int16_t company) {
     const QByteArray bytes = DecisionFileBytes(globals, company);
-    ReplaceFileWhole(DecisionFile(globals.Session, company), bytes, SyncToDisk::Yes);
+    const QString path = DecisionFile(globals.Session, company);
+    ReplaceFileWhole(path, bytes, SyncToDisk::Yes);
+    const QDateTime written = QFileInfo(path).lastModified();
+    SeenDecisionFiles& seen = globals.DecisionFilesSeen;
+    seen.lastSeen[path] = StampOfBytes(bytes, written, bytes.size());
+    seen.lastSaved = path;
+    seen.lastSavedAt = written;
 }
 
 void ReadDecisionFile(GlobalVariables& globals, std::int16_t& company) {
     const QString path = DecisionFile(globals.Session, company);
     const std::unique_ptr<QFile> file = OpenTeamFileForReading(path);
-    ReadDecisionItems(globals, company, *file, path);
+    // Read whole first, so that what the run saw of the file is the very
+    // bytes that it read.
+    QByteArray bytes = ReadUpTo(*file, kDecisionFileRules.byteLimit, path);
+    const FileStamp stamp =
+        StampOfBytes(bytes, file->fileTime(QFileDevice::FileModificationTime), file->size());
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    ReadDecisionItems(globals, company, buffer, path);
+    globals.DecisionFilesSeen.lastSeen[path] = stamp;
 }
 
 void ReadDecisionItems(GlobalVariables& globals, std::int16_t& company, QIODevice& device,

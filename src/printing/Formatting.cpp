@@ -112,9 +112,9 @@ Chars<char16_t> CharsOf(QStringView text) {
 }
 
 // Calls work with the picture's characters however the caller spelled it.
-template <typename Work>
-QString WithPicture(QAnyStringView picture, Work work) {
-    return picture.visit([&work](auto view) -> QString {
+template <typename Result, typename Work>
+Result WithPicture(QAnyStringView picture, Work work) {
+    return picture.visit([&work](auto view) -> Result {
         if constexpr (std::is_same_v<decltype(view), QUtf8StringView>) {
             const std::string_view bytes(reinterpret_cast<const char*>(view.data()),
                                          static_cast<std::size_t>(view.size()));
@@ -151,42 +151,59 @@ QString FillCharacterPicture(Text text, Picture picture) {
 }
 
 template <typename Picture>
-QString FormatNumber(double value, Picture picture) {
+Figure FormatNumber(double value, Picture picture) {
+    using Form = Figure::Form;
     if (picture.size == 0) {
-        return PlainNumberText(value);
+        return {PlainNumberText(value), value, Form::Plain};
     }
     if (picture.Contains(u'@')) {
         NumberChars buffer;
-        return FillCharacterPicture(CharsOf(PlainNumberChars(value, buffer)), picture);
+        const Form form = picture[picture.size - 1] == u'%' ? Form::PercentSign : Form::Plain;
+        return {FillCharacterPicture(CharsOf(PlainNumberChars(value, buffer)), picture), value,
+                form};
     }
     FiniteValue(value);
     if (picture.Is("0.0")) {
-        return RoundedDecimalText(value, 1);
+        return {RoundedDecimalText(value, 1), value, Form::OneDecimal};
     }
+    const bool grouped = picture.Contains(u',');
+    const Form form = grouped ? Form::GroupedWhole : Form::Whole;
     const QString whole = RoundedDecimalText(value, 0);
     if (whole == QLatin1String("0")) {
-        return QString();
+        return {QString(), value, form};
     }
-    return picture.Contains(u',') ? GroupThousands(whole) : whole;
+    return {grouped ? GroupThousands(whole) : whole, value, form};
+}
+
+double ParsedNumber(std::string_view text) {
+    double number = 0;
+    std::from_chars(text.data(), text.data() + text.size(), number);
+    return number;
 }
 
 }  // namespace
 
-QString FormatPicture(double value, QAnyStringView picture) {
-    return WithPicture(picture, [value](auto chars) { return FormatNumber(value, chars); });
+Figure FormatPicture(double value, QAnyStringView picture) {
+    return WithPicture<Figure>(picture, [value](auto chars) { return FormatNumber(value, chars); });
 }
 
 QString FormatPicture(const QString& text, QAnyStringView picture) {
-    return WithPicture(picture, [&text](auto chars) {
+    return WithPicture<QString>(picture, [&text](auto chars) {
         return FillCharacterPicture(CharsOf(QStringView(text)), chars);
     });
 }
 
-QString FormatPicture(double value) {
-    return PlainNumberText(value);
+Figure FormatPicture(const Figure& figure, QAnyStringView picture) {
+    Figure placed = figure;
+    placed.text = FormatPicture(figure.text, picture);
+    return placed;
 }
 
-QString CurrencyText(double value) {
+Figure FormatPicture(double value) {
+    return {PlainNumberText(value), value, Figure::Form::Plain};
+}
+
+Figure CurrencyText(double value) {
 #ifdef Q_OS_WIN
     // Qt writes a currency in Windows' regional settings with the user's
     // number of decimals, whatever it is asked for; the data of the user's
@@ -195,12 +212,47 @@ QString CurrencyText(double value) {
 #else
     const QLocale regional;
 #endif
-    return regional.toCurrencyString(FiniteValue(value), QString(), 0);
+    return {regional.toCurrencyString(FiniteValue(value), QString(), 0), value,
+            Figure::Form::Currency};
 }
 
-QString PercentText(double value, int decimals) {
+Figure PercentText(double value, int decimals) {
     const QLocale locale;
-    return locale.toString(FiniteValue(value * 100), 'f', decimals) + locale.percent();
+    return {locale.toString(FiniteValue(value * 100), 'f', decimals) + locale.percent(), value,
+            Figure::Form::Percent, decimals};
+}
+
+Figure SignedFigure(double value) {
+    return {SignedNumberText(value), value, Figure::Form::Signed};
+}
+
+Figure DigitsFigure(double value) {
+    return {SignedNumberText(value).mid(1), std::fabs(value), Figure::Form::Signed};
+}
+
+// The regional texts round as the C locale's do: the same digits, other signs.
+double ShownValue(const Figure& figure) {
+    using Form = Figure::Form;
+    NumberChars buffer;
+    switch (figure.form) {
+        case Form::Plain:
+        case Form::Signed:
+            return ParsedNumber(PlainNumberChars(figure.value, buffer));
+        case Form::PercentSign:
+            return ParsedNumber(std::string(PlainNumberChars(figure.value, buffer)) + "e-2");
+        case Form::Whole:
+        case Form::GroupedWhole:
+            return RoundedDecimalText(figure.value, 0).toDouble();
+        case Form::OneDecimal:
+            return RoundedDecimalText(figure.value, 1).toDouble();
+        case Form::Currency:
+            return QLocale::c().toString(figure.value, 'f', 0).toDouble();
+        case Form::Percent:
+            return (QLocale::c().toString(figure.value * 100, 'f', figure.decimals) +
+                    QLatin1String("e-2"))
+                .toDouble();
+    }
+    return figure.value;
 }
 
 double RoundHalfEven(double value, int places) {

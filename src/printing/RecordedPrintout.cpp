@@ -11,9 +11,30 @@ bool RecordedPrintout::HasLines() const {
 }
 
 void Replay(const RecordedPrintout& printout, PageDevice& device) {
+    const bool keepsItems = device.KeepsItems();
     device.BeginDocument();
     for (const RecordedPrintout::Entry& entry : printout.entries) {
         switch (entry.kind) {
+            case Kind::Text:
+                if (keepsItems) {
+                    device.WriteText(entry.column, entry.text);
+                }
+                break;
+            case Kind::Figure:
+                if (keepsItems) {
+                    device.WriteFigure(entry.column, entry.figure);
+                }
+                break;
+            case Kind::Heading:
+                if (keepsItems) {
+                    device.BeginHeading();
+                }
+                break;
+            case Kind::Section:
+                if (keepsItems) {
+                    device.BeginSection(entry.text);
+                }
+                break;
             case Kind::Font:
                 device.SetFont(entry.text, entry.size);
                 break;
@@ -36,6 +57,22 @@ void RecordingPageDevice::SetFont(const QString& name, double size) {
 }
 
 void RecordingPageDevice::BeginDocument() {}
+
+void RecordingPageDevice::WriteText(int column, const QString& text) {
+    printout_.entries.push_back({Kind::Text, text, 0, column});
+}
+
+void RecordingPageDevice::WriteFigure(int column, const Figure& figure) {
+    printout_.entries.push_back({Kind::Figure, QString(), 0, column, figure});
+}
+
+void RecordingPageDevice::BeginHeading() {
+    printout_.entries.push_back({Kind::Heading, QString()});
+}
+
+void RecordingPageDevice::BeginSection(const QString& name) {
+    printout_.entries.push_back({Kind::Section, name});
+}
 
 void RecordingPageDevice::WriteLine(const QString& line) {
     printout_.entries.push_back({Kind::Line, line});

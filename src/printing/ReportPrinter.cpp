@@ -4,7 +4,8 @@
 
 #include <type_traits>
 
-ReportPrinter::ReportPrinter(PageDevice& device) : device_(device) {}
+ReportPrinter::ReportPrinter(PageDevice& device)
+    : device_(device), keepsItems_(device.KeepsItems()) {}
 
 void ReportPrinter::SetFontName(const QString& name) {
     fontName_ = name;
@@ -53,18 +54,33 @@ void ReportPrinter::Append(const Char* in, qsizetype size) {
     }
 }
 
+// The text item just appended from column on, as it printed.
+void ReportPrinter::PassText(int column) {
+    if (keepsItems_) {
+        device_.WriteText(column, line_.sliced(column - 1));
+    }
+}
+
 void ReportPrinter::Put(const QString& text) {
+    const int column = Column();
     Append(reinterpret_cast<const char16_t*>(text.utf16()), text.size());
+    PassText(column);
 }
 
 void ReportPrinter::Put(QLatin1String text) {
+    const int column = Column();
     Append(text.data(), text.size());
+    PassText(column);
 }
 
 void ReportPrinter::PutNumber(double number) {
     NumberChars buffer;
     const std::string_view text = PrintedNumberChars(number, buffer);
-    Put(QLatin1String(text.data(), static_cast<qsizetype>(text.size())));
+    const int column = Column();
+    Append(text.data(), static_cast<qsizetype>(text.size()));
+    if (keepsItems_) {
+        device_.WriteFigure(column, {line_.sliced(column - 1), number, Figure::Form::Signed});
+    }
 }
 
 void ReportPrinter::Put(const Value& value) {
@@ -73,6 +89,18 @@ void ReportPrinter::Put(const Value& value) {
     } else {
         PutNumber(value.Number());
     }
+}
+
+void ReportPrinter::Put(const Figure& figure) {
+    const int column = Column();
+    Append(reinterpret_cast<const char16_t*>(figure.text.utf16()), figure.text.size());
+    if (keepsItems_) {
+        device_.WriteFigure(column, figure);
+    }
+}
+
+void ReportPrinter::Put(const TextOrFigure& item) {
+    std::visit([this](const auto& alternative) { Put(alternative); }, item);
 }
 
 void ReportPrinter::Put(Tab tab) {
@@ -97,6 +125,36 @@ void ReportPrinter::EndLine() {
     device_.WriteLine(line_);
     line_.resize(0);  // keeps the room for the next line
     lineOpen_ = false;
+    PassMarks();
+}
+
+void ReportPrinter::PassMarks() {
+    for (const Mark& mark : pendingMarks_) {
+        if (mark.heading) {
+            device_.BeginHeading();
+        } else {
+            device_.BeginSection(mark.section);
+        }
+    }
+    pendingMarks_.clear();
+}
+
+void ReportPrinter::BeginHeading() {
+    if (keepsItems_) {
+        pendingMarks_.push_back({true, QString()});
+        if (!lineOpen_) {
+            PassMarks();
+        }
+    }
+}
+
+void ReportPrinter::BeginSection(const QString& name) {
+    if (keepsItems_) {
+        pendingMarks_.push_back({false, name});
+        if (!lineOpen_) {
+            PassMarks();
+        }
+    }
 }
 
 // A page break is not output: it opens no document, so a printout that only

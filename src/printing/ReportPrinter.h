@@ -4,8 +4,11 @@
 
 #include <cstdint>
 #include <type_traits>
+#include <variant>
+#include <vector>
 
 #include "base/Value.h"
+#include "printing/Figure.h"
 #include "printing/PageDevice.h"
 
 // Print-statement items besides texts and numbers.
@@ -21,6 +24,9 @@ struct Spc {
 struct ContinueMark {};
 inline constexpr ContinueMark Continued{};
 
+// An item that is a figure or, where the source holds no number, a text.
+using TextOrFigure = std::variant<QString, Figure>;
+
 // The page-output device of every printout: a print position in character
 // columns, print statements, page breaks and the end of the document. The
 // column logic lives here; the device receives finished lines and page ends.
@@ -30,7 +36,11 @@ inline constexpr ContinueMark Continued{};
 //
 // Text items print as they are, but for control characters, which print as
 // blanks; integers and doubles as PrintedNumberText, a Value as its text or
-// its number.
+// its number, a Figure as its text.
+//
+// A printout marks its heading and its sections, which a device that keeps
+// items apart (a workbook) makes sheets of; a mark made while a line is open
+// takes effect with the next line.
 class ReportPrinter {
 public:
     explicit ReportPrinter(PageDevice& device);
@@ -50,6 +60,11 @@ public:
 
     void NewPage();
     void EndDoc();
+
+    // The lines that follow, up to the next section, head every section.
+    void BeginHeading();
+    // The lines that follow form the section of that name.
+    void BeginSection(const QString& name);
 
     // 1-based column at which the next character goes.
     int Column() const { return static_cast<int>(line_.size()) + 1; }
@@ -72,6 +87,8 @@ private:
     void Put(int number) { PutNumber(number); }
     void Put(double number) { PutNumber(number); }
     void Put(const Value& value);
+    void Put(const Figure& figure);
+    void Put(const TextOrFigure& item);
     void Put(Tab tab);
     void Put(Spc spc);
     void Put(ContinueMark) {}
@@ -81,8 +98,17 @@ private:
 
     void Touch();
     void EndLine();
+    void PassText(int column);
+    void PassMarks();
+
+    struct Mark {
+        bool heading;     // else a section
+        QString section;  // its name
+    };
 
     PageDevice& device_;
+    const bool keepsItems_;
+    std::vector<Mark> pendingMarks_;
     QString fontName_;
     double fontSize_ = 10;
     QString line_;

@@ -5,11 +5,11 @@
 
 namespace {
 
-QString Amount(double value) {
+Figure Amount(double value) {
     return FormatPicture(value, QStringLiteral("@@@@@@@@@@"));
 }
 
-QString Grouped(double value) {
+Figure Grouped(double value) {
     return FormatPicture(value, QStringLiteral("###,###,###"));
 }
 
@@ -48,6 +48,7 @@ void PrintBalanceSheet(ReportPrinter& p, const GlobalVariables& globals, std::in
     const double totalAssets = (currentAssets + netFixedAssets) + correction;
     const double totalLiabilitiesAndEquity = (totalLiabilities + commonStock) + retainedEarnings;
 
+    p.BeginSection(QStringLiteral("Balance Sheet"));
     p.Print();
     p.Print();
     p.Print();

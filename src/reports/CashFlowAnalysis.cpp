@@ -5,7 +5,7 @@
 
 namespace {
 
-QString Amount(double value) {
+Figure Amount(double value) {
     return FormatPicture(value, QStringLiteral("@@@@@@@@@@@"));
 }
 
@@ -64,6 +64,7 @@ void PrintCashFlowAnalysis(ReportPrinter& p, const GlobalVariables& globals, std
 
     const double overdraftLoan = result(CompanyItem::OverdraftLoan);
 
+    p.BeginSection(QStringLiteral("Cash Flow"));
     p.Print(Tab(29), "*** CASH FLOW ANALYSIS ***");
     p.Print(Spc(12), "CASH INFLOW:                               CASH OUTFLOW:");
     p.Print("    Beginning Cash       ", Amount(result(CompanyItem::BeginningCash)), Tab(46),

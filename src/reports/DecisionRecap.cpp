@@ -70,13 +70,14 @@ constexpr const char* kClosingNotice[] = {
 };
 
 void PrintHeading(ReportPrinter& p, const SessionState& session, const QString& companyName) {
+    p.BeginHeading();
     p.Print();
     p.Print();
     p.Print();
     p.Print(Tab(28), "THE BRAVANTELLE:    RECAP OF TEAM DECISIONS");
     p.Print(kRule);
-    p.Print("          Period " + QString::number(session.Period), Tab(23), companyName, Tab(61),
-            "Industry " + session.Industry, Tab(74), "Co. ", QString::number(session.CompanyNo));
+    p.Print("          Period ", FormatPicture(session.Period), Tab(23), companyName, Tab(61),
+            "Industry " + session.Industry, Tab(74), "Co. ", FormatPicture(session.CompanyNo));
     p.Print(kRule);
     p.Print();
 }
@@ -140,6 +141,7 @@ void PrintDecisionRecap(ReportPrinter& printer, const GlobalVariables& globals) 
     printer.SetFontName(QStringLiteral("courier new"));
     printer.SetFontSize(10);
     PrintHeading(printer, session, globals.Decisions.CompanyNames(n));
+    printer.BeginSection(QStringLiteral("Recap"));
     PrintCorporateDecisions(printer, globals.Decisions, n);
     PrintSbuDecisions(printer, globals.Decisions, n);
     PrintAttendanceAndExplanation(printer);

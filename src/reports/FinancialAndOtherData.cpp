@@ -8,13 +8,13 @@
 namespace {
 
 // Rates are stored per period; the page shows them doubled.
-QString RateText(double rate) {
+Figure RateText(double rate) {
     return PercentText((rate * 200) / 100, 2);
 }
 
 // A period that the index table has no row for prints an empty field rather
 // than stopping the report half way down the page.
-QString IndexText(const ResultsRecord& results, std::int16_t period, int region) {
+TextOrFigure IndexText(const ResultsRecord& results, std::int16_t period, int region) {
     const QString picture = QStringLiteral("@@@@");
     if (!decltype(ResultsRecord::EconomicIndices)::InBounds(period, region)) {
         return FormatPicture(QString(), picture);
@@ -35,6 +35,7 @@ void PrintFinancialAndOtherData(ReportPrinter& p, GlobalVariables& globals, std:
         2);
     const std::int16_t period = globals.Session.Period;
 
+    p.BeginSection(QStringLiteral("Financial Data"));
     p.Print();
     p.Print();
     p.Print();

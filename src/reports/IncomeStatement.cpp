@@ -12,21 +12,21 @@ namespace {
 constexpr int kUnitColumns = 4;  // SBUs 1 to 3 and the venture
 constexpr int kAllColumns = 5;   // and the company total
 
-QString F11(double value) {
+Figure F11(double value) {
     return FormatPicture(value, QStringLiteral("@@@@@@@@@@@"));
 }
 
-QString F10(double value) {
+Figure F10(double value) {
     return FormatPicture(value, QStringLiteral("@@@@@@@@@@"));
 }
 
-QString F9(double value) {
+Figure F9(double value) {
     return FormatPicture(value, QStringLiteral("@@@@@@@@@"));
 }
 
 // label; the value of each column; end of line.
 void PrintRow(ReportPrinter& p, const char* label, int columns,
-              const std::function<QString(int)>& value) {
+              const std::function<Figure(int)>& value) {
     p.Print(label, Continued);
     for (int s = 1; s <= columns; ++s) {
         p.Print(value(s), Continued);
@@ -69,6 +69,7 @@ void PrintIncomeStatement(ReportPrinter& p, const GlobalVariables& g, std::int16
     auto decision = [&](int item, int s) { return decisions.SbuDecisions(item, s, n); };
     auto companyCell = [&](CompanyItem item) { return results.CompanyResults(item, n); };
 
+    p.BeginSection(QStringLiteral("Income Statement"));
     p.Print(Spc(12), "*** CONSOLIDATED INCOME & EXPENSE STATEMENT (000's) ***");
     p.Print();
     p.Print("                            SBU #1     SBU #2     SBU #3     VENTURE #",

@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "base/GlobalVariables.h"
-#include "base/NumberText.h"
 #include "printing/Formatting.h"
 #include "printing/ReportPrinter.h"
 #include "reports/PerShareFigures.h"
@@ -13,7 +12,7 @@ namespace {
 
 // One label, then each company's cell right-aligned in five columns and a blank.
 void PrintRow(ReportPrinter& p, const char* label, int companies,
-              const std::function<QString(int)>& cell) {
+              const std::function<Figure(int)>& cell) {
     p.Print(label, Continued);
     for (int c = 1; c <= companies; ++c) {
         p.Print(FormatPicture(cell(c), "@@@@@"), Spc(1), Continued);
@@ -28,22 +27,23 @@ void PrintRow(ReportPrinter& p, const char* label, int companies,
 void PrintIndustry10K(ReportPrinter& p, GlobalVariables& g, std::int16_t) {
     ResultsRecord& r = g.Results;
     const int companies = CompaniesInRecords(g.Session);
+    p.BeginSection(QStringLiteral("Industry 10-K"));
     p.Print();
     p.Print(Spc(21), "*** INDUSTRY 10-K FINANCIAL REPORT ***");
-    PrintRow(p, "    Co. #  ", companies, [](int c) { return PlainNumberText(c); });
+    PrintRow(p, "    Co. #  ", companies, [](int c) { return FormatPicture(c); });
     PrintRow(p, "    Sales  ", companies, [&r](int c) {
-        return PlainNumberText(r.SbuResults(SbuItem::Sales, Slot::CompanyTotal, c));
+        return FormatPicture(r.SbuResults(SbuItem::Sales, Slot::CompanyTotal, c));
     });
     PrintRow(p, "    Profit ", companies, [&r](int c) {
-        return PlainNumberText(r.CompanyResults(CompanyItem::ProfitAfterTaxes, c));
+        return FormatPicture(r.CompanyResults(CompanyItem::ProfitAfterTaxes, c));
     });
     PrintRow(p, "    Stock$ ", companies,
-             [&r](int c) { return PlainNumberText(r.CompanyResults(CompanyItem::StockPrice, c)); });
+             [&r](int c) { return FormatPicture(r.CompanyResults(CompanyItem::StockPrice, c)); });
     PrintRow(p, "    EPS    ", companies, [&r](int c) {
-        return PerShareText(PerShareDollars(r, c, CompanyItem::ProfitAfterTaxes));
+        return PerShareFigure(PerShareDollars(r, c, CompanyItem::ProfitAfterTaxes));
     });
     PrintRow(p, "    Div P/S", companies, [&r](int c) {
-        return PerShareText(PerShareDollars(r, c, CompanyItem::DividendsPaid));
+        return PerShareFigure(PerShareDollars(r, c, CompanyItem::DividendsPaid));
     });
     p.Print();
 }

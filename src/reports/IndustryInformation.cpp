@@ -8,22 +8,23 @@
 namespace {
 
 // An export area number without its sign position: 0 gives "0", 3 gives "3".
-QString AreaText(double area) {
-    return SignedNumberText(area).mid(1);
+Figure AreaText(double area) {
+    return DigitsFigure(area);
 }
 
 // A ratio to two decimals, halves to even. A ratio beyond what a hundredfold
 // 16-bit whole number holds prints the same way rather than stopping the report.
-QString RatioText(const Value& ratio) {
+TextOrFigure RatioText(const Value& ratio) {
     if (ratio.IsText() && !IsNumericText(ratio.Text())) {
         return ratio.Text();
     }
     const double number = ratio.IsText() ? TextToReal(ratio.Text()) : ratio.Number();
-    return PlainNumberText(RoundHalfEven(number, 2));
+    return FormatPicture(RoundHalfEven(number, 2));
 }
 
 void PrintHeadingAndNotes(ReportPrinter& p, const GlobalVariables& g) {
     const int period = g.Session.Period;
+    p.BeginSection(QStringLiteral("Industry Information"));
     p.Print(Spc(25), "*** INDUSTRY INFORMATION ***");
     p.Print("    Use Incident ", IncidentLetterOf(g.Session.IncidentLetters, period + 1),
             " next period.");
@@ -51,9 +52,9 @@ void PrintNews(ReportPrinter& p, const GlobalVariables& g) {
 void PrintExportAreas(ReportPrinter& p, const GlobalVariables& g) {
     p.Print("    SBU#  Co#/Export Areas");
     for (int s = 1; s <= 3; ++s) {
-        p.Print(Tab(5), SignedNumberText(s), ":    ", Continued);
+        p.Print(Tab(5), SignedFigure(s), ":    ", Continued);
         for (int c = 1; c <= CompaniesInRecords(g.Session); ++c) {
-            p.Print(SignedNumberText(c), "/",
+            p.Print(SignedFigure(c), "/",
                     AreaText(g.Decisions.SbuDecisions(Sbu::ExportArea1, s, c)),
                     AreaText(g.Decisions.SbuDecisions(Sbu::ExportArea2, s, c)), Continued);
         }

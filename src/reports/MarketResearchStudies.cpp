@@ -11,9 +11,8 @@ namespace {
 // The record holds the indices of periods 1 to 16; a results file may set a
 // period whose forecast lies outside them, which shows as 0.
 constexpr int kFirstIndexPeriod = 1;
-constexpr int kLastIndexPeriod = 16;
 
-QString ForecastText(const ResultsRecord& results, int period, int region) {
+Figure ForecastText(const ResultsRecord& results, int period, int region) {
     const bool known = period >= kFirstIndexPeriod && period <= kLastIndexPeriod;
     return FormatPicture(known ? results.EconomicIndices(period, region) : 0, "@@@@@@");
 }
@@ -35,6 +34,7 @@ constexpr int kPrintedSbuTypes = 3;
 constexpr int kPricedSlots = 4;
 
 void PrintHeader(ReportPrinter& p, const SessionState& session, std::int16_t company) {
+    p.BeginSection(QStringLiteral("Market Research"));
     p.Print();
     p.Print();
     p.Print();
@@ -57,9 +57,15 @@ void PrintEconomicForecast(ReportPrinter& p, const GlobalVariables& g) {
     }
 }
 
+// Only the last two characters of the count print: 107 shows as 07, and is 7.
+Figure LastTwoCharacters(double count) {
+    const QString text = SignedNumberText(count).right(2);
+    return {text, TextToReal(text), Figure::Form::Plain};
+}
+
 // Capacity in thousands is rounded up by adding one before taking the whole part.
-QString CapacityThousandsText(double capacity) {
-    return SignedNumberText(FloorWhole(capacity / 1000 + 1)).mid(1);
+Figure CapacityThousandsText(double capacity) {
+    return DigitsFigure(FloorWhole(capacity / 1000 + 1));
 }
 
 void PrintSalesForceAndCapacity(ReportPrinter& p, const ResultsRecord& r) {
@@ -67,7 +73,7 @@ void PrintSalesForceAndCapacity(ReportPrinter& p, const ResultsRecord& r) {
     p.Print("    Total Sales/Serv Pers by SBU Type (1-4):     ", Continued);
     for (int t = 1; t <= kPrintedSbuTypes; ++t) {
         p.Print(FormatPicture(r.IndustrySalesPersons(t), "@@"), "/",
-                SignedNumberText(r.IndustryServicePersons(t)).right(2), Spc(3), Continued);
+                LastTwoCharacters(r.IndustryServicePersons(t)), Spc(3), Continued);
     }
     p.Print(" N/A");
     p.Print("    Ind. Sales/Capcy in 000's units SBU 1-4:     ", Continued);
@@ -101,7 +107,7 @@ void PrintIndustrySpendingAndAverages(ReportPrinter& p, const ResultsRecord& r) 
     p.Print("     N/A");
     p.Print("       (1)Includes only the number of firms actually in an SBU");
     p.Print("    Avg Industry Human Res Budget: ",
-            PlainNumberText(RoundHalfEven(r.IndustryAvgHrBudget, 1)),
+            FormatPicture(RoundHalfEven(r.IndustryAvgHrBudget, 1)),
             "   Avg Industry Employee Turnover:",
             FormatPicture(RoundHalfEven(r.IndustryAvgTurnover, 2), "@@@@@@"), Continued);
 }

@@ -68,6 +68,7 @@ void PrintNewsAndIncidentResponses(ReportPrinter& printer, GlobalVariables& glob
         IncidentLetterOf(globals.Session.IncidentLetters, globals.Session.Period);
     const double response = globals.Decisions.CorpDecisions(Corp::IncidentResponse, company);
 
+    printer.BeginSection(QStringLiteral("News"));
     printer.Print();
     printer.Print(Spc(18), "*** NEWS MESSAGES and Response", response, "to INCIDENT ", letter,
                   "***");

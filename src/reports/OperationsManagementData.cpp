@@ -11,16 +11,16 @@ namespace {
 
 constexpr int kColumns = 4;  // SBUs 1 to 3 and the venture
 
-QString F10(double value) {
+Figure F10(double value) {
     return FormatPicture(value, QStringLiteral("@@@@@@@@@@"));
 }
 
-QString Percent10(double value) {
+Figure Percent10(double value) {
     return FormatPicture(value, QStringLiteral("@@@@@@@@@%"));
 }
 
 // label; the value of each column; end of line.
-void PrintRow(ReportPrinter& p, const char* label, const std::function<QString(int)>& value) {
+void PrintRow(ReportPrinter& p, const char* label, const std::function<Figure(int)>& value) {
     p.Print(label, Continued);
     for (int s = 1; s <= kColumns; ++s) {
         p.Print(value(s), Continued);
@@ -44,6 +44,7 @@ void PrintOperationsManagementData(ReportPrinter& p, const GlobalVariables& g,
     auto sbu = [&](SbuItem item, int s) { return results.SbuResults(item, s, n); };
     auto decision = [&](int item, int s) { return decisions.SbuDecisions(item, s, n); };
 
+    p.BeginSection(QStringLiteral("Operations"));
     p.Print(Spc(22), "   *** OPERATIONS MANAGEMENT DATA ***");
     p.Print();
     p.Print(Spc(26), " SBU #1     SBU #2     SBU #3     VEN #",

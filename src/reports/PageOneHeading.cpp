@@ -4,6 +4,7 @@
 #include "printing/ReportPrinter.h"
 
 void PrintPageOneHeading(ReportPrinter& p, const GlobalVariables& g, std::int16_t company) {
+    p.BeginHeading();
     p.Print();
     p.Print();
     p.Print();

@@ -30,9 +30,10 @@ double PerShareDollars(double amount, double shares) {
     return ToSingle(RoundHalfEven(ToSingle(amount * 1000 / shares), 2));
 }
 
+Figure PerShareFigure(double dollars) {
+    return FormatPicture(std::isfinite(dollars) ? RoundToSignificantDigits(dollars, 7) : dollars);
+}
+
 QString PerShareText(double dollars) {
-    if (!std::isfinite(dollars)) {
-        return PlainNumberText(dollars);
-    }
-    return PlainNumberText(RoundToSignificantDigits(dollars, 7));
+    return PerShareFigure(dollars).text;
 }

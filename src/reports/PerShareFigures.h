@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "base/ResultsRecord.h"
+#include "printing/Figure.h"
 
 // The share count that per-share figures divide by. A company without one is
 // taken to have 800,000 shares; the substitute is written into the record, so
@@ -23,4 +24,5 @@ double PerShareDollars(double amount, double shares);
 
 // A per-share figure with at most seven significant digits, so that a rounded
 // 0.12 does not print the further digits of its nearest double.
+Figure PerShareFigure(double dollars);
 QString PerShareText(double dollars);

@@ -66,6 +66,10 @@ TeamHistory ReadTeamHistory(const SessionState& session, const QString& companyN
                        history.leftOut};
 }
 
+QString HistoryName(const TeamHistory& history) {
+    return QStringLiteral("History%1.%2").arg(history.company).arg(history.industry);
+}
+
 QString CompanyLabel(std::int16_t company, const QString& name) {
     const QString label = QStringLiteral("Co. ") + QString::number(company);
     return name.isEmpty() ? label : QStringLiteral("%1 (%2)").arg(label, name);

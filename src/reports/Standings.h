@@ -45,6 +45,10 @@ struct TeamHistory {
 // company; touches nothing of the session's records.
 TeamHistory ReadTeamHistory(const SessionState& session, const QString& companyName);
 
+// "History3.B": the name of the history's printout and the start of every
+// file saved from it.
+QString HistoryName(const TeamHistory& history);
+
 // "Co. 3", or "Co. 3 (Acme Widgets)" with a name.
 QString CompanyLabel(std::int16_t company, const QString& name = QString());
 

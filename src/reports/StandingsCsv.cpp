@@ -2,35 +2,57 @@
 
 #include <QStringList>
 
+#include <cmath>
+
 #include "base/NumberText.h"
-#include "reports/PerShareFigures.h"
 
 namespace {
 
-const QString kHeader = QStringLiteral(
-    "period,company,sales,profit_after_tax,dividends_paid,stock_price,shares_outstanding,"
-    "earnings_per_share,dividends_per_share");
-
-QString Row(std::int16_t period, const CompanyStanding& standing) {
-    return QStringList{PlainNumberText(period),
-                       PlainNumberText(standing.company),
-                       PlainNumberText(standing.figures.sales),
-                       PlainNumberText(standing.figures.profitAfterTax),
-                       PlainNumberText(standing.figures.dividendsPaid),
-                       PlainNumberText(standing.figures.stockPrice),
-                       PlainNumberText(standing.sharesOutstanding),
-                       PerShareText(standing.earningsPerShare),
-                       PerShareText(standing.dividendsPerShare)}
-        .join(QLatin1Char(','));
+// A per-share figure to the seven significant digits that its text shows.
+double PerShare(double dollars) {
+    return std::isfinite(dollars) ? RoundToSignificantDigits(dollars, 7) : dollars;
 }
+
+constexpr StandingsColumn kColumns[] = {
+    {"period",
+     [](std::int16_t period, const CompanyStanding&) { return static_cast<double>(period); },
+     false},
+    {"company",
+     [](std::int16_t, const CompanyStanding& s) { return static_cast<double>(s.company); }, false},
+    {"sales", [](std::int16_t, const CompanyStanding& s) { return s.figures.sales; }, false},
+    {"profit_after_tax",
+     [](std::int16_t, const CompanyStanding& s) { return s.figures.profitAfterTax; }, false},
+    {"dividends_paid",
+     [](std::int16_t, const CompanyStanding& s) { return s.figures.dividendsPaid; }, false},
+    {"stock_price", [](std::int16_t, const CompanyStanding& s) { return s.figures.stockPrice; },
+     false},
+    {"shares_outstanding",
+     [](std::int16_t, const CompanyStanding& s) { return s.sharesOutstanding; }, false},
+    {"earnings_per_share",
+     [](std::int16_t, const CompanyStanding& s) { return PerShare(s.earningsPerShare); }, true},
+    {"dividends_per_share",
+     [](std::int16_t, const CompanyStanding& s) { return PerShare(s.dividendsPerShare); }, true},
+};
 
 }  // namespace
 
+std::span<const StandingsColumn> StandingsColumns() {
+    return kColumns;
+}
+
 QByteArray StandingsCsv(const std::vector<PeriodStandings>& standings) {
-    QString text = kHeader + QLatin1Char('\n');
+    QStringList headers;
+    for (const StandingsColumn& column : kColumns) {
+        headers << QLatin1String(column.header);
+    }
+    QString text = headers.join(QLatin1Char(',')) + QLatin1Char('\n');
     for (const PeriodStandings& period : standings) {
         for (const CompanyStanding& standing : period.companies) {
-            text += Row(period.period, standing) + QLatin1Char('\n');
+            QStringList fields;
+            for (const StandingsColumn& column : kColumns) {
+                fields << PlainNumberText(column.number(period.period, standing));
+            }
+            text += fields.join(QLatin1Char(',')) + QLatin1Char('\n');
         }
     }
     return text.toUtf8();

@@ -14,7 +14,6 @@ constexpr int kSbuItems = 50;
 constexpr int kSbuSlots = 5;
 constexpr int kNewsLines = 4;
 constexpr int kParameters = 80;
-constexpr int kIndexPeriods = 16;
 constexpr int kSbuTypes = 4;
 constexpr int kCompanySbuSlots = 4;
 
@@ -53,7 +52,8 @@ public:
 private:
     // The letter names the decision file that Save writes later and the period
     // picks the row of the economic indices: both are checked before either
-    // reaches the session, which offers only A to Z without O and 1 to 12.
+    // reaches the session, which holds only A to Z without O and the periods
+    // the indices have room for.
     void ReadIndustryAndPeriod() {
         const QString industry = reader_.ReadText();
         if (!IsIndustryLetter(industry)) {
@@ -63,12 +63,13 @@ private:
                               .arg(QDir::toNativeSeparators(path_)));
         }
         const std::int16_t period = reader_.ReadInteger16();
-        if (!IsOfferedPeriod(period)) {
+        if (!IsSessionPeriod(period)) {
             throw Failure(FailureNumber::SubscriptOutOfRange,
                           QStringLiteral("Subscript out of range: the results file %1 is for "
-                                         "period %2; periods run from 1 to 12.")
+                                         "period %2; periods run from 1 to %3.")
                               .arg(QDir::toNativeSeparators(path_))
-                              .arg(period));
+                              .arg(period)
+                              .arg(kLastIndexPeriod));
         }
         session_.Industry = industry;
         session_.Period = period;
@@ -101,7 +102,7 @@ private:
             results_.Parameters(i) = reader_.ReadNumber();
         }
         for (int r = 1; r <= Region::Count; ++r) {
-            for (int p = 1; p <= kIndexPeriods; ++p) {
+            for (int p = 1; p <= kLastIndexPeriod; ++p) {
                 results_.EconomicIndices(p, r) = reader_.ReadInteger16();
             }
         }

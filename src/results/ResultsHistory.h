@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/SessionState.h"
+
 // The figures that every results file carries for each company of the
 // industry, kept for every period of the team's folder so that the periods
 // can be compared.
@@ -34,13 +36,14 @@ struct ResultsHistory {
     std::vector<LeftOutPeriod> leftOut;  // in period order
 };
 
-inline constexpr std::int16_t kHistoryPeriods = 12;
+// Every period a results file can hold, past the configuration screen's twelve.
+inline constexpr std::int16_t kHistoryPeriods = kLastIndexPeriod;
 
 // Reads the results files Data<company>.<industry><p> of folder (which ends
 // with the separator) for p = 1 to kHistoryPeriods, each into a record of its
 // own. A file that fails in any way is left out with its failure; a missing
 // file is left out silently when no later period has a file, so that an
-// industry in period 4 does not list periods 5 to 12. With no file at all,
+// industry in period 4 does not list the periods after it. With no file at all,
 // period 1 is left out with its failure (53, or 76 for a missing folder).
 ResultsHistory ReadResultsHistory(const QString& folder, const QString& industry,
                                   std::int16_t company);

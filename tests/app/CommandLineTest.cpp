@@ -31,7 +31,7 @@ const QString kProgramUsage =
 
 // The command as the program with Qt Core only runs it.
 CommandResult RunArguments(const QStringList& arguments) {
-    return RunCommandCapturing(arguments, TextDestinationFor);
+    return RunCommandCapturing(arguments, CoreDestinationFor);
 }
 
 QStringList Team(const char* industry = "B", const char* period = "2", const char* company = "3") {
@@ -49,22 +49,31 @@ TEST(OutputKindFor, DecidesByTheEndOfTheName) {
     const struct {
         const char* output;
         std::optional<OutputKind> kind;
-    } rows[] = {{"", OutputKind::Printer},   {"r.pdf", OutputKind::Pdf},
-                {"r.PDF", OutputKind::Pdf},  {"/a.txt/r.Pdf", OutputKind::Pdf},
-                {"r.txt", OutputKind::Text}, {"R.TxT", OutputKind::Text},
-                {"r.doc", std::nullopt},     {"pdf", std::nullopt},
-                {"r.pdf.doc", std::nullopt}, {"/a.pdf/r", std::nullopt}};
+    } rows[] = {{"", OutputKind::Printer},
+                {"r.pdf", OutputKind::Pdf},
+                {"r.PDF", OutputKind::Pdf},
+                {"/a.txt/r.Pdf", OutputKind::Pdf},
+                {"r.txt", OutputKind::Text},
+                {"R.TxT", OutputKind::Text},
+                {"r.xlsx", OutputKind::Workbook},
+                {"R.XLSX", OutputKind::Workbook},
+                {"r.xls", std::nullopt},
+                {"r.doc", std::nullopt},
+                {"pdf", std::nullopt},
+                {"r.pdf.doc", std::nullopt},
+                {"/a.pdf/r", std::nullopt}};
     for (const auto& row : rows) {
         EXPECT_EQ(OutputKindFor(QString::fromLatin1(row.output)), row.kind) << row.output;
     }
 }
 
-// Without Qt Gui only the text form can be printed.
-TEST(TextDestinationFor, TakesTextOnly) {
-    EXPECT_NE(TextDestinationFor(OutputKind::Text, QStringLiteral("r.txt")), nullptr);
+// Without Qt Gui only the text form and workbooks can be printed.
+TEST(CoreDestinationFor, TakesTextAndWorkbooksOnly) {
+    EXPECT_NE(CoreDestinationFor(OutputKind::Text, QStringLiteral("r.txt")), nullptr);
+    EXPECT_NE(CoreDestinationFor(OutputKind::Workbook, QStringLiteral("r.xlsx")), nullptr);
     for (const OutputKind kind : {OutputKind::Pdf, OutputKind::Printer}) {
         try {
-            TextDestinationFor(kind, QStringLiteral("r.pdf"));
+            CoreDestinationFor(kind, QStringLiteral("r.pdf"));
             ADD_FAILURE() << "made a destination for kind " << static_cast<int>(kind);
         } catch (const Failure& failure) {
             EXPECT_EQ(failure.Number(), FailureNumber::DeviceUnavailable);
@@ -83,6 +92,9 @@ TEST(CommandLine, TheProgramWithQtCoreOnlyLeavesPagesAndScreensToTheOther) {
         {"NoArguments", {}, true, false},
         {"FirstPaint", {QStringLiteral("--exit-after-first-paint")}, true, false},
         {"Text", recap + Words("--output r.txt"), false, false},
+        {"Workbook", recap + Words("--output r.xlsx"), false, false},
+        {"ReportWorkbook",
+         QStringList{QStringLiteral("report")} + Team() + Words("--output r.xlsx"), false, false},
         {"Pdf", recap + Words("--output r.pdf"), false, true},
         {"PdfCapitals", recap + Words("--output=R.PDF"), false, true},
         {"Printer", recap, false, true},
@@ -168,9 +180,11 @@ INSTANTIATE_TEST_SUITE_P(
         UsageRow{"CompanyNotANumber", kRecap + Team("B", "2", "x"),
                  "--period and --company must be whole numbers from 1 to 12", kRecapUsage},
         UsageRow{"OutputNeitherPdfNorText", kRecap + Team() + Words("--output r.doc"),
-                 "--output must name a .pdf or a .txt file", kRecapUsage},
+                 "--output must name a .pdf, a .txt or an .xlsx file", kRecapUsage},
         UsageRow{"CopiesBeyondTheMost", kReport + Team() + Words("--copies 100"),
                  "--copies must be a whole number from 1 to 99", kReportUsage},
+        UsageRow{"CopiesOfAWorkbook", kReport + Team() + Words("--copies 2 --output r.xlsx"),
+                 "--copies must be 1 for a workbook, which holds one copy", kReportUsage},
         UsageRow{"UnknownCommand", Words("print"), "unknown command print", kProgramUsage},
         UsageRow{"UnknownProgramOption", Words("--colour"), "unknown option --colour",
                  kProgramUsage}),

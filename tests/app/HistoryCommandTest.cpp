@@ -10,6 +10,7 @@
 #include "support/HistoryFolder.h"
 #include "support/LinuxOnly.h"
 #include "support/ResultsFileWriter.h"
+#include "support/WorkbookLines.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ protected:
     }
 
     int RunArguments(const QStringList& arguments) {
-        const CommandResult result = RunCommandCapturing(arguments, TextDestinationFor);
+        const CommandResult result = RunCommandCapturing(arguments, CoreDestinationFor);
         out_ = result.out;
         err_ = result.err;
         return result.status;
@@ -95,6 +96,23 @@ TEST_F(HistoryCommand, OutputFileHoldsWhatStandardOutputWould) {
     EXPECT_EQ(QString::fromUtf8(file.readAll()), written);
 }
 
+// A name ending in .xlsx gives the workbook: its Standings sheet holds the
+// CSV's lines, and a sheet follows for each measure.
+TEST_F(HistoryCommand, OutputEndingInXlsxIsTheWorkbook) {
+    WriteHistoryFolder(Folder());
+    ASSERT_EQ(Run(folder_.path()), kExitSuccess);
+    const QStringList csv = out_.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QString output = Folder() + QStringLiteral("history.XLSX");
+
+    ASSERT_EQ(Run(folder_.path(), {QStringLiteral("--output"), output}), kExitSuccess);
+    EXPECT_TRUE(out_.isEmpty());
+    EXPECT_EQ(WorkbookSheetNames(output),
+              (QStringList{"Standings", "Sales", "Profit after tax", "Stock price", "Market value",
+                           "Earnings per share"}));
+    EXPECT_EQ(WorkbookLines(output).mid(0, csv.size()).join(QLatin1Char('\n')),
+              csv.join(QLatin1Char('\n')).replace(QLatin1Char(','), QLatin1Char(' ')));
+}
+
 TEST_F(HistoryCommand, FailsWithTheFirstPeriodsMessageWhenNothingIsRead) {
     const QString damaged = Folder() + QStringLiteral("damaged/");
     ASSERT_TRUE(QDir().mkpath(damaged));
@@ -144,11 +162,11 @@ TEST_F(HistoryCommand, NeverWritesOverAResultsFile) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray before = file.readAll();
     file.close();
-    ASSERT_TRUE(QFile::link(input, Folder() + QStringLiteral("link.csv")));
-
-    EXPECT_EQ(Run(folder_.path(), {QStringLiteral("--output"), Folder() + "link.csv"}),
-              kExitFailure);
-    EXPECT_TRUE(err_.contains(QStringLiteral("Error Number: 75\n"))) << err_.toStdString();
+    for (const QString& link : {QStringLiteral("link.csv"), QStringLiteral("link.xlsx")}) {
+        ASSERT_TRUE(QFile::link(input, Folder() + link));
+        EXPECT_EQ(Run(folder_.path(), {QStringLiteral("--output"), Folder() + link}), kExitFailure);
+        EXPECT_TRUE(err_.contains(QStringLiteral("Error Number: 75\n"))) << err_.toStdString();
+    }
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);
 }

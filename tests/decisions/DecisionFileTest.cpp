@@ -101,6 +101,25 @@ TEST_F(DecisionFileTest, TwoDigitPeriodAndCompanyFillTheirZones) {
     EXPECT_EQ(lines[1], " 10 " + QByteArray(10, ' ') + " 12 ");
 }
 
+// A results file of a period past those the configuration screen offers puts
+// its period in the session; what Save writes then must read back.
+TEST_F(DecisionFileTest, FileOfALaterPeriodReadsBack) {
+    globals_->Session.Period = 16;
+    globals_->Decisions.CorpDecisions(Corp::MarketResearchBudget, 1) = 31;
+    WriteDecisionFile(*globals_, 1);
+
+    auto readBack = std::make_unique<GlobalVariables>();
+    readBack->Session = globals_->Session;
+    readBack->Session.Period = 2;
+    QByteArray bytes = ReadAll(PathOf(QStringLiteral("Team1.A16")));
+    QBuffer file(&bytes);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    std::int16_t company = 1;
+    ReadDecisionItems(*readBack, company, file, PathOf(QStringLiteral("Team1.A16")));
+    EXPECT_EQ(readBack->Session.Period, 16);
+    EXPECT_EQ(readBack->Decisions.CorpDecisions(Corp::MarketResearchBudget, 1), 31);
+}
+
 TEST_F(DecisionFileTest, ValuesReadBackAsWritten) {
     DecisionRecord& record = globals_->Decisions;
     const double values[] = {0.5, -3, 12.25, 1e-3, 123456789, -0.125, 0.100000001490116};
@@ -213,7 +232,7 @@ TEST_P(DamagedDecisionFiles, RaiseTheirFailureAndKeepTheSessionSound) {
     }
     const SessionState& session = globals->Session;
     EXPECT_TRUE(IsIndustryLetter(session.Industry)) << session.Industry.toStdString();
-    EXPECT_TRUE(IsOfferedPeriod(session.Period)) << session.Period;
+    EXPECT_TRUE(IsSessionPeriod(session.Period)) << session.Period;
     EXPECT_TRUE(IsOfferedCompany(session.CompanyNo)) << session.CompanyNo;
     if (!row.bytes.startsWith(ValidFileUpTo(2))) {
         EXPECT_EQ(session.Industry, QStringLiteral("A"));
@@ -234,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedFileRow{"CompanyTwenty", "A\r\n 1  20 \r\n 5 \r\n", 9, "company 20"},
         DamagedFileRow{"CompanyMinusOne", "A\r\n 1  -1 \r\n 5 \r\n", 9, "company -1"},
         DamagedFileRow{"CompanyZero", "A\r\n 1  0 \r\n 5 \r\n", 9, "company 0"},
-        DamagedFileRow{"PeriodThirteen", "A\r\n 13  1 \r\n 5 \r\n", 9, "period 13"},
+        DamagedFileRow{"PeriodSeventeen", "A\r\n 17  1 \r\n 5 \r\n", 9, "period 17"},
         DamagedFileRow{"PeriodZero", "A\r\n 0  1 \r\n 5 \r\n", 9, "period 0"},
         DamagedFileRow{"PeriodBeyondSixteenBits", "A\r\n 99999  1 \r\n", 6, ""},
         DamagedFileRow{"PeriodInWords", "A\r\n seven  1 \r\n", 13, "line 2"},

@@ -28,9 +28,9 @@ class PictureOfNumber : public testing::TestWithParam<PictureRow> {};
 
 TEST_P(PictureOfNumber, GivesItsText) {
     const PictureRow& row = GetParam();
-    EXPECT_EQ(FormatPicture(row.value, QString::fromLatin1(row.picture)), row.expected);
-    EXPECT_EQ(FormatPicture(row.value, QLatin1String(row.picture)), row.expected);
-    EXPECT_EQ(FormatPicture(row.value, row.picture), row.expected);
+    EXPECT_EQ(FormatPicture(row.value, QString::fromLatin1(row.picture)).text, row.expected);
+    EXPECT_EQ(FormatPicture(row.value, QLatin1String(row.picture)).text, row.expected);
+    EXPECT_EQ(FormatPicture(row.value, row.picture).text, row.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -72,15 +72,15 @@ TEST(PictureOfText, FillsFromTheRight) {
 }
 
 TEST(RegionalTexts, CurrencyOfUnitedStatesEnglish) {
-    EXPECT_EQ(CurrencyText(1234567.4), QStringLiteral("$1,234,567"));
-    EXPECT_EQ(CurrencyText(-1234), QStringLiteral("($1,234)"));
-    EXPECT_EQ(CurrencyText(0), QStringLiteral("$0"));
+    EXPECT_EQ(CurrencyText(1234567.4).text, QStringLiteral("$1,234,567"));
+    EXPECT_EQ(CurrencyText(-1234).text, QStringLiteral("($1,234)"));
+    EXPECT_EQ(CurrencyText(0).text, QStringLiteral("$0"));
 }
 
 TEST(RegionalTexts, PercentWithItsDecimals) {
-    EXPECT_EQ(PercentText(0.1234, 2), QStringLiteral("12.34%"));
-    EXPECT_EQ(PercentText(0.5, 0), QStringLiteral("50%"));
-    EXPECT_EQ(PercentText(12.5, 1), QStringLiteral("1,250.0%"));
+    EXPECT_EQ(PercentText(0.1234, 2).text, QStringLiteral("12.34%"));
+    EXPECT_EQ(PercentText(0.5, 0).text, QStringLiteral("50%"));
+    EXPECT_EQ(PercentText(12.5, 1).text, QStringLiteral("1,250.0%"));
 }
 
 struct RoundingRow {

@@ -166,6 +166,43 @@ TEST(ReportPrinterDevice, ReceivesFinishedLinesFontsAndOneDocument) {
     EXPECT_EQ(printer.FontSize(), 12);
 }
 
+// Records the items and marks as well, as a workbook takes them.
+class ItemRecordingDevice : public RecordingDevice {
+public:
+    bool KeepsItems() const override { return true; }
+    void WriteText(int column, const QString& text) override {
+        calls.append(QStringLiteral("text %1 [%2]").arg(column).arg(text));
+    }
+    void WriteFigure(int column, const Figure& figure) override {
+        calls.append(
+            QStringLiteral("figure %1 [%2] %3").arg(column).arg(figure.text).arg(figure.value));
+    }
+    void BeginHeading() override { calls.append(QStringLiteral("heading")); }
+    void BeginSection(const QString& name) override {
+        calls.append(QStringLiteral("section ") + name);
+    }
+};
+
+// Items come at their print positions as printed, before their line; a mark
+// made while a line is open comes after that line, which it does not divide.
+TEST(ReportPrinterDevice, KeepingItemsReceivesEachAtItsColumnAndMarksBetweenLines) {
+    ItemRecordingDevice device;
+    ReportPrinter printer(device);
+    printer.BeginHeading();
+    printer.Print("ab\t", Tab(6), FormatPicture(2.5, "@@@@"), 3.0);
+    printer.Print("open", Continued);
+    printer.BeginSection(QStringLiteral("Next"));
+    printer.Print(Tab(2), Value(QStringLiteral("x")));
+    printer.EndDoc();
+    EXPECT_EQ(device.calls,
+              (QStringList{QStringLiteral("heading"), QStringLiteral("begin"),
+                           QStringLiteral("text 1 [ab ]"), QStringLiteral("figure 6 [ 2.5] 2.5"),
+                           QStringLiteral("figure 10 [ 3 ] 3"), QStringLiteral("line ab    2.5 3 "),
+                           QStringLiteral("text 1 [open]"), QStringLiteral("line open"),
+                           QStringLiteral("section Next"), QStringLiteral("text 2 [x]"),
+                           QStringLiteral("line  x"), QStringLiteral("end")}));
+}
+
 TEST(TextPageDevice, FormFeedLineAfterEachPageButNotAfterAnEmptyLastOne) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);

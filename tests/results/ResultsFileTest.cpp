@@ -272,15 +272,19 @@ TEST_F(ResultsFileTest, EveryCompanyStepsReplaceTheTeamsOwnCells) {
     EXPECT_EQ(read_->Results.CompanyResults(1, kTeam), values->Results.CompanyResults(1, kTeam));
 }
 
+// The instructor's program may run on past the periods that the configuration
+// screen offers, as far as the economic indices reach.
 TEST_F(ResultsFileTest, FileIndustryAndPeriodReplaceTheSessions) {
-    read_->Session.Industry = QStringLiteral("B");
-    read_->Session.Period = 2;
-    const auto values = FileValues(2);
-    values->Session.Industry = QStringLiteral("Z");
-    values->Session.Period = 10;
-    ASSERT_EQ(ReadBytes(ResultsFileWriter(*values, kTeam).Bytes()), 0);
-    EXPECT_EQ(read_->Session.Industry, QStringLiteral("Z"));
-    EXPECT_EQ(read_->Session.Period, 10);
+    for (const std::int16_t period : {1, 10, 12, 13, 16}) {
+        read_->Session.Industry = QStringLiteral("B");
+        read_->Session.Period = 2;
+        const auto values = FileValues(2);
+        values->Session.Industry = QStringLiteral("Z");
+        values->Session.Period = period;
+        ASSERT_EQ(ReadBytes(ResultsFileWriter(*values, kTeam).Bytes()), 0) << period;
+        EXPECT_EQ(read_->Session.Industry, QStringLiteral("Z"));
+        EXPECT_EQ(read_->Session.Period, period);
+    }
 }
 
 TEST_F(ResultsFileTest, FileEndingAfterStepTwentyKeepsTheSessionsIncidentLetters) {
@@ -407,9 +411,9 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const QTemporaryDir& folder) {
                        return WriteData(folder, FileWith(2, 0, QStringLiteral("-1  2 ")));
                    }},
-        FailureRow{"PeriodThirteen", 9,
+        FailureRow{"PeriodSeventeen", 9,
                    [](const QTemporaryDir& folder) {
-                       return WriteData(folder, FileWith(2, 0, QStringLiteral(" 13  2 ")));
+                       return WriteData(folder, FileWith(2, 0, QStringLiteral(" 17  2 ")));
                    }},
         FailureRow{"PeriodZero", 9,
                    [](const QTemporaryDir& folder) {
@@ -475,14 +479,14 @@ TEST_F(ResultsFileTest, FileIsClosedWhateverHappens) {
     }
 }
 
-TEST_F(ResultsFileTest, PeriodOutsideTheConfigurationLeavesTheSessionAsItWas) {
+TEST_F(ResultsFileTest, PeriodBeyondTheIndicesLeavesTheSessionAsItWas) {
     read_->Session.Industry = QStringLiteral("C");
     read_->Session.Period = 2;
-    ASSERT_EQ(ReadBytes(FileWith(2, 0, QStringLiteral(" 14  2 "))),
+    ASSERT_EQ(ReadBytes(FileWith(2, 0, QStringLiteral(" 17  2 "))),
               FailureNumber::SubscriptOutOfRange);
     EXPECT_EQ(read_->Session.Industry, QStringLiteral("C"));
     EXPECT_EQ(read_->Session.Period, 2);
-    EXPECT_TRUE(lastDescription_.contains(QStringLiteral("period 14")));
+    EXPECT_TRUE(lastDescription_.contains(QStringLiteral("period 17")));
 }
 
 TEST_F(ResultsFileTest, MalformedIndustryLeavesTheSessionAsItWas) {

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "base/Failure.h"
+#include "base/GlobalVariables.h"
 #include "results/ResultsHistory.h"
 #include "support/HistoryFolder.h"
 #include "support/ResultsFileWriter.h"
@@ -61,6 +64,31 @@ TEST_F(ResultsHistoryReading, NamesTheMissingAndTheDamagedPeriods) {
     EXPECT_EQ(LeftOut(history), (Left{{kHistoryMissingPeriod, FailureNumber::FileNotFound},
                                       {kHistoryDamagedPeriod, FailureNumber::InputPastEndOfFile}}));
     EXPECT_TRUE(history.leftOut[1].description.contains(QStringLiteral("Data3.B4")));
+}
+
+// The instructor's program may run past the twelve periods that the
+// configuration screen offers; the history takes every period that a results
+// file can hold.
+TEST_F(ResultsHistoryReading, ReadsThePeriodsPastTwelve) {
+    for (std::int16_t period = 12; period <= 16; ++period) {
+        auto values = std::make_unique<GlobalVariables>();
+        values->Session.Industry = QStringLiteral("B");
+        values->Session.Period = period;
+        values->Session.CompanyCount = 2;
+        values->Results.CompanyResults(CompanyItem::StockPrice, 2) = period * 2;
+        WriteFileBytes(Folder() + QStringLiteral("Data3.B%1").arg(period),
+                       ResultsFileWriter(*values, 3).Bytes());
+    }
+    const ResultsHistory history = ReadResultsHistory(Folder(), QStringLiteral("B"), 3);
+
+    ASSERT_EQ(history.periods.size(), 5u);
+    for (std::int16_t period = 12; period <= 16; ++period) {
+        const PeriodFigures& read = history.periods[period - 12];
+        EXPECT_EQ(read.period, period);
+        ASSERT_EQ(read.companies.size(), 2u);
+        EXPECT_EQ(read.companies[1].stockPrice, period * 2);
+    }
+    EXPECT_EQ(history.leftOut.size(), 11u) << "periods 1 to 11 have no file";
 }
 
 TEST_F(ResultsHistoryReading, WithNothingReadablePeriodOneIsLeftOut) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+void PrintTo(const MessageBox& box, std::ostream* out) {
+    *out << "[" << box.title.toStdString() << "] " << box.text.toStdString();
+}
+
 MessageAnswer FakeDialogs::ShowMessage(const MessageBox& box) {
     messages_.push_back(box);
     const MessageAnswer unscripted =
@@ -56,9 +60,20 @@ QString FakeDialogs::ShowSaveFileDialog(const SaveFileRequest& request) {
     return answer;
 }
 
+bool FakeDialogs::OpenFolder(const QString& folder) {
+    openedFolders_.push_back(folder);
+    if (openFolderAnswers_.empty()) {
+        return true;
+    }
+    const bool opens = openFolderAnswers_.front();
+    openFolderAnswers_.pop_front();
+    return opens;
+}
+
 void FakeDialogs::ClearRecord() {
     messages_.clear();
     fontDialogs_.clear();
     printerDialogs_ = 0;
     saveDialogs_.clear();
+    openedFolders_.clear();
 }

@@ -4,9 +4,13 @@
 
 #include <deque>
 #include <optional>
+#include <ostream>
 #include <vector>
 
 #include "base/Dialogs.h"
+
+// A message box as a failed expectation shows it: its title and text.
+void PrintTo(const MessageBox& box, std::ostream* out);
 
 // Answers every dialog from a script and records what was shown, in order.
 // A dialog with no scripted answer fails the test and gets the default answer
@@ -18,6 +22,7 @@ public:
     FontChoice ShowFontDialog(const QString& name, double size) override;
     bool ShowPrinterDialog(PrinterSetup& setup) override;
     QString ShowSaveFileDialog(const SaveFileRequest& request) override;
+    bool OpenFolder(const QString& folder) override;
 
     // Scripted answers, taken in order.
     void AnswerMessage(MessageAnswer answer) { messageAnswers_.push_back(answer); }
@@ -36,6 +41,8 @@ public:
     }
     // The path chosen in the save dialog; empty: cancelled.
     void AnswerSaveFile(const QString& path) { saveAnswers_.push_back(path); }
+    // Whether the desktop opens the next folder asked for; it does unless told.
+    void AnswerOpenFolder(bool opens) { openFolderAnswers_.push_back(opens); }
 
     // Message boxes without a scripted answer are answered OK (or with their
     // default answer) without failing the test when this is set.
@@ -46,6 +53,8 @@ public:
     const std::vector<FontChoice>& FontDialogs() const { return fontDialogs_; }
     int PrinterDialogCount() const { return printerDialogs_; }
     const std::vector<SaveFileRequest>& SaveFileDialogs() const { return saveDialogs_; }
+    // The folders that the file manager was asked to open, none opened for real.
+    const std::vector<QString>& OpenedFolders() const { return openedFolders_; }
     void ClearRecord();
 
 private:
@@ -57,9 +66,11 @@ private:
     std::deque<std::optional<FontChoice>> fontAnswers_;
     std::deque<PrinterAnswer> printerAnswers_;
     std::deque<QString> saveAnswers_;
+    std::deque<bool> openFolderAnswers_;
     bool acceptUnscripted_ = false;
     std::vector<MessageBox> messages_;
     std::vector<FontChoice> fontDialogs_;
     int printerDialogs_ = 0;
     std::vector<SaveFileRequest> saveDialogs_;
+    std::vector<QString> openedFolders_;
 };

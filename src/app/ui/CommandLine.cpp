@@ -5,6 +5,7 @@
 #include "app/ui/PlatformStart.h"
 #include "base/platform/Platform.h"
 #include "printing/TextFileDestination.h"
+#include "printing/WorkbookFileDestination.h"
 #include "printing/ui/PdfFileDestination.h"
 #include "printing/ui/SystemPrinterDestination.h"
 
@@ -14,6 +15,8 @@ std::unique_ptr<PrintDestination> DestinationFor(OutputKind kind, const QString&
             return std::make_unique<SystemPrinterDestination>();
         case OutputKind::Pdf:
             return std::make_unique<PdfFileDestination>(path);
+        case OutputKind::Workbook:
+            return std::make_unique<WorkbookFileDestination>(path);
         case OutputKind::Text:
             break;
     }

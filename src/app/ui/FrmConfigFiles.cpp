@@ -34,12 +34,22 @@ QStringList IndustryLetters() {
     return letters;
 }
 
-QStringList OneToTwelve() {
+QStringList OneTo(int last) {
     QStringList numbers;
-    for (int number = 1; number <= 12; ++number) {
+    for (int number = 1; number <= last; ++number) {
         numbers.append(QString::number(number));
     }
     return numbers;
+}
+
+// Shows text as the list's choice without running its handler; a value that
+// the list does not offer (a later period that a results file brought) is
+// added at its end.
+void ShowChoice(QComboBox& list, const QString& text) {
+    if (list.findText(text) < 0) {
+        list.addItem(text);
+    }
+    list.setCurrentIndex(list.findText(text));
 }
 
 void ConnectClick(QComboBox* list, FrmConfigFiles* screen, void (FrmConfigFiles::*handler)()) {
@@ -65,13 +75,14 @@ FrmConfigFiles::FrmConfigFiles(AppContext& context)
     QLabel* period =
         AddLabel(*this, QStringLiteral("Label3"), QRect(480, 1560, 2415, 315),
                  QStringLiteral(" Enter Period # >>>"), {kCream, true, false, BoldFont78()});
-    cboPeriod_ =
-        AddList(*this, QStringLiteral("cboPeriod"), QRect(3120, 1560, 975, 315), OneToTwelve());
+    cboPeriod_ = AddList(*this, QStringLiteral("cboPeriod"), QRect(3120, 1560, 975, 315),
+                         OneTo(kLastPeriod));
     TieLabel(*period, *cboPeriod_);
     QLabel* company =
         AddLabel(*this, QStringLiteral("Label5"), QRect(480, 2040, 2415, 315),
                  QStringLiteral("Company Number >>>"), {kCream, true, false, BoldFont78()});
-    cboNC_ = AddList(*this, QStringLiteral("cboNC"), QRect(3120, 2040, 975, 315), OneToTwelve());
+    cboNC_ =
+        AddList(*this, QStringLiteral("cboNC"), QRect(3120, 2040, 975, 315), OneTo(kLastCompany));
     TieLabel(*company, *cboNC_);
     QLabel* location = AddLabel(*this, QStringLiteral("Label4"), QRect(480, 2640, 2895, 500),
                                 LocationListHint(), {kCream, true, false, std::nullopt});
@@ -125,6 +136,16 @@ FrmConfigFiles::FrmConfigFiles(AppContext& context)
         cboStudentDecisions_->setCurrentIndex(-1);
     }
     cboIndustry_->setFocus();
+}
+
+// The screen is shown again after the session has run on: a results file sets
+// the industry and period, a decision file the period and company.
+void FrmConfigFiles::showEvent(QShowEvent* event) {
+    const SessionState& session = context_.globals.Session;
+    ShowChoice(*cboIndustry_, session.Industry);
+    ShowChoice(*cboPeriod_, QString::number(session.Period));
+    ShowChoice(*cboNC_, QString::number(session.CompanyNo));
+    ScreenWindow::showEvent(event);
 }
 
 void FrmConfigFiles::OnIndustryClick() {

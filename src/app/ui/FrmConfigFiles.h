@@ -15,6 +15,9 @@ class FrmConfigFiles : public ScreenWindow {
 public:
     explicit FrmConfigFiles(AppContext& context);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void OnIndustryClick();
     void OnPeriodClick();

@@ -23,6 +23,7 @@
 #include "base/GlobalVariables.h"
 #include "base/OutputFile.h"
 #include "base/ReportErrorHandler.h"
+#include "base/Workbook.h"
 #include "base/ui/AppContext.h"
 #include "base/ui/ScreenApplication.h"
 #include "base/ui/ScreenColours.h"
@@ -30,6 +31,7 @@
 #include "base/ui/Screens.h"
 #include "reports/StandingsCsv.h"
 #include "reports/StandingsPrintout.h"
+#include "reports/StandingsWorkbook.h"
 
 namespace {
 
@@ -231,6 +233,7 @@ QWidget* FrmHistory::MakeButtons() {
         void (FrmHistory::*handler)();
     } buttons[] = {
         {"cmdSaveCsv", "Save as &CSV…", &FrmHistory::OnSaveCsv},
+        {"cmdSaveWorkbook", "Save as Spreads&heet…", &FrmHistory::OnSaveWorkbook},
         {"cmdSaveChart", "Save chart as &PNG…", &FrmHistory::OnSaveChart},
         {"cmdPrint", "P&rint…", &FrmHistory::OnPrint},
     };
@@ -276,7 +279,7 @@ void FrmHistory::SortBy(int column) {
 
 void FrmHistory::OnSaveCsv() {
     const QString path =
-        AskForFile(QStringLiteral("Save as CSV"), HistoryName() + QStringLiteral(".csv"),
+        AskForFile(QStringLiteral("Save as CSV"), HistoryName(history_) + QStringLiteral(".csv"),
                    QStringLiteral("CSV files (*.csv)"));
     if (path.isEmpty()) {
         return;
@@ -288,11 +291,25 @@ void FrmHistory::OnSaveCsv() {
     }
 }
 
+void FrmHistory::OnSaveWorkbook() {
+    const QString path = AskForFile(QStringLiteral("Save as Spreadsheet"),
+                                    HistoryName(history_) + QStringLiteral(".xlsx"),
+                                    QStringLiteral("Excel workbooks (*.xlsx)"));
+    if (path.isEmpty()) {
+        return;
+    }
+    try {
+        WriteWorkbookFile(StandingsWorkbook(history_), path);
+    } catch (const Failure& failure) {
+        ReportFailure(context_.dialogs, context_.screens, failure);
+    }
+}
+
 void FrmHistory::OnSaveChart() {
     const Measure measure = kMeasures[chartTabs_->currentIndex()];
     const QString path = AskForFile(
         QStringLiteral("Save chart as PNG"),
-        HistoryName() + QLatin1Char('-') + FileNamePart(measure) + QStringLiteral(".png"),
+        HistoryName(history_) + QLatin1Char('-') + FileNamePart(measure) + QStringLiteral(".png"),
         QStringLiteral("PNG images (*.png)"));
     if (path.isEmpty()) {
         return;
@@ -310,7 +327,7 @@ void FrmHistory::OnSaveChart() {
 
 void FrmHistory::OnPrint() {
     PrinterSetup setup;
-    setup.documentName = HistoryName();
+    setup.documentName = HistoryName(history_);
     if (!context_.dialogs.ShowPrinterDialog(setup)) {
         return;
     }
@@ -325,9 +342,4 @@ QString FrmHistory::AskForFile(const QString& title, const QString& name, const 
     const QString chosen = context_.dialogs.ShowSaveFileDialog(
         {title, context_.globals.Session.FileLocation + name, filter});
     return chosen.isEmpty() ? chosen : WithSuffix(chosen, QFileInfo(name).suffix());
-}
-
-// "History3.B": the printout's name and the start of every saved file's.
-QString FrmHistory::HistoryName() const {
-    return QStringLiteral("History%1.%2").arg(history_.company).arg(history_.industry);
 }

@@ -30,13 +30,13 @@ private:
     void ShowPeriod(int index);
     void SortBy(int column);
     void OnSaveCsv();
+    void OnSaveWorkbook();
     void OnSaveChart();
     void OnPrint();
 
     // The file that the user chooses to save to, proposing name in the
     // team's folder; empty when the user cancels.
     QString AskForFile(const QString& title, const QString& name, const QString& filter);
-    QString HistoryName() const;
 
     AppContext& context_;
     TeamHistory history_;

@@ -1,5 +1,9 @@
 #include "app/ui/FrmMain.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "base/Dialogs.h"
@@ -12,6 +16,8 @@
 #include "base/ui/ScreenColours.h"
 #include "base/ui/ScreenLayout.h"
 #include "base/ui/Screens.h"
+#include "base/ui/SpokenNames.h"
+#include "decisions/ChangedDecisionFile.h"
 #include "decisions/LoadTeamDecisions.h"
 #include "printing/RecordingDestination.h"
 #include "printing/ui/PrintoutViewer.h"
@@ -20,7 +26,7 @@
 
 FrmMain::FrmMain(AppContext& context)
     : ScreenWindow({QStringLiteral("frmMain"), QStringLiteral("Bravantelle  Student Menu"), 5640,
-                    6540, kScreenGrey}),
+                    7530, kScreenGrey}),
       context_(context) {
     AddLabel(*this, QStringLiteral("Label1"), QRect(240, 120, 3495, 600),
              QStringLiteral("BRAVANTELLE 4th Edition - STUDENT MENU"),
@@ -53,6 +59,13 @@ FrmMain::FrmMain(AppContext& context)
         AddButton(*this, QStringLiteral("cmdHistory"), QRect(480, 6000, 3000, 375),
                   QStringLiteral("History and Standings"), BoldFont96(), SystemMenuColour());
 
+    lblSavedFile_ = AddLabel(*this, kSavedFileLabelName, QRect(240, 6480, 5160, 480), QString(),
+                             {kCream, true, false, std::nullopt});
+    txtSavedFolder_ = AddResultBox(*this, kSavedFolderBoxName, QRect(240, 7035, 3240, 285), true);
+    QPushButton* openFolder =
+        AddButton(*this, kOpenFolderButtonName, QRect(3600, 6990, 1800, 375),
+                  QStringLiteral("Open Folder"), BoldFont96(), SystemMenuColour());
+
     QPushButton* viewDecisions = AddViewButton(QStringLiteral("cmdViewDecisions"), 2400,
                                                QStringLiteral("View Your Decisions on Screen"));
     QPushButton* viewReport = AddViewButton(QStringLiteral("cmdViewReport"), 4080,
@@ -70,6 +83,7 @@ FrmMain::FrmMain(AppContext& context)
     connect(viewDecisions, &QPushButton::clicked, this, Reporting(this, &FrmMain::OnViewDecisions));
     connect(viewReport, &QPushButton::clicked, this, Reporting(this, &FrmMain::OnViewReport));
     connect(history, &QPushButton::clicked, this, Reporting(this, &FrmMain::OnShowHistory));
+    connect(openFolder, &QPushButton::clicked, this, Reporting(this, &FrmMain::OnOpenFolder));
 
     setTabOrder(enterDecisions, printReport);
     setTabOrder(printReport, exitButton);
@@ -78,6 +92,8 @@ FrmMain::FrmMain(AppContext& context)
     setTabOrder(printDecisions, viewDecisions);
     setTabOrder(viewDecisions, viewReport);
     setTabOrder(viewReport, history);
+    setTabOrder(history, txtSavedFolder_);
+    setTabOrder(txtSavedFolder_, openFolder);
     enterDecisions->setFocus();
 
     RunMainMenuLoadStep(context_.globals.Session);
@@ -155,4 +171,45 @@ void FrmMain::ShowViewer(const RecordingDestination& recording) {
 void FrmMain::OnShowHistory() {
     context_.screens.Unload(ScreenId::History);
     context_.screens.Show(ScreenId::History);
+}
+
+void FrmMain::setVisible(bool visible) {
+    if (visible) {
+        ShowSavedFile();
+    }
+    ScreenWindow::setVisible(visible);
+}
+
+void FrmMain::ShowSavedFile() {
+    const SeenDecisionFiles& seen = context_.globals.DecisionFilesSeen;
+    QString folder;
+    if (seen.lastSaved.isEmpty()) {
+        lblSavedFile_->setText(QStringLiteral("Your team's files are in this folder:"));
+        folder = QDir::cleanPath(context_.globals.Session.FileLocation);
+    } else {
+        const QFileInfo saved(seen.lastSaved);
+        lblSavedFile_->setText(QStringLiteral("Your decisions were saved as ") + saved.fileName() +
+                               QLatin1Char(' ') + OnDayAtTimeText(seen.lastSavedAt) +
+                               QStringLiteral(" in this folder:"));
+        folder = saved.path();
+    }
+    txtSavedFolder_->setText(QDir::toNativeSeparators(folder));
+    txtSavedFolder_->setCursorPosition(0);
+    txtSavedFolder_->setToolTip(txtSavedFolder_->text());
+    TieLabel(*lblSavedFile_, *txtSavedFolder_);
+}
+
+void FrmMain::OnOpenFolder() {
+    const QString folder = txtSavedFolder_->text();
+    QString trouble;
+    if (!QFileInfo(folder).isDir()) {
+        trouble = QStringLiteral("The folder ") + folder + QStringLiteral(" was not found.");
+    } else if (!context_.dialogs.OpenFolder(QDir::fromNativeSeparators(folder))) {
+        trouble = QStringLiteral("The desktop has no file manager that opens the folder ") +
+                  folder + QLatin1Char('.');
+    }
+    if (!trouble.isEmpty()) {
+        context_.dialogs.ShowMessage(
+            {trouble, QStringLiteral("Open Folder"), MessageIcon::Error, MessageButtons::Ok});
+    }
 }

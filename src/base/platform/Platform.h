@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -56,6 +57,12 @@ enum class SyncToDisk { No, Yes };
 // takes the earlier one's permissions. A failure removes the new file only and
 // names shownPath. SyncToDisk::Yes syncs the new file before the rename.
 void ReplaceWithNewFile(const QString& target, QByteArrayView bytes, SyncToDisk sync,
+                        const QString& shownPath);
+
+// The same for a writer that opens the new file by the name it receives and
+// closes it before it returns, raising a Failure when it cannot write it.
+void ReplaceWithNewFile(const QString& target,
+                        const std::function<void(const QString& newFile)>& write, SyncToDisk sync,
                         const QString& shownPath);
 
 // Makes the folder (its parent must exist): 53 when the parent is missing, 58

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontDialog>
@@ -11,6 +12,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStyle>
+#include <QUrl>
 
 #include "base/platform/PrintSystem.h"
 
@@ -189,4 +191,8 @@ bool QtDialogs::ShowPrinterDialog(PrinterSetup& setup) {
 QString QtDialogs::ShowSaveFileDialog(const SaveFileRequest& request) {
     return QFileDialog::getSaveFileName(QApplication::activeWindow(), request.caption,
                                         request.suggestedPath, request.filter);
+}
+
+bool QtDialogs::OpenFolder(const QString& folder) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
 }

@@ -10,8 +10,10 @@
 #include <algorithm>
 
 #include "base/Dialogs.h"
+#include "base/Failure.h"
 #include "base/GlobalVariables.h"
 #include "base/NumberText.h"
+#include "base/ReportErrorHandler.h"
 #include "base/ui/AppContext.h"
 #include "base/ui/ScreenApplication.h"
 #include "base/ui/ScreenColours.h"
@@ -23,6 +25,8 @@
 #include "decisions/IncidentMaxima.h"
 #include "decisions/ValidateCorpDecisions.h"
 #include "decisions/ui/DecisionBox.h"
+#include "decisions/ui/FrmDecision2.h"
+#include "decisions/ui/LastPeriodHint.h"
 #include "decisions/ui/QuestionText.h"
 
 namespace {
@@ -96,8 +100,7 @@ void FrmDecision1::AddControls() {
     TieLabel(*companyName, *txtCName_);
     const QString nameRule =
         QStringLiteral("Up to %1 characters; no double quote (\")").arg(kCompanyNameLength);
-    txtCName_->setAccessibleDescription(nameRule);
-    txtCName_->setToolTip(nameRule);
+    nameHint_ = new LastPeriodHint(*txtCName_, nameRule, nameRule);
 
     for (std::size_t row = 0; row < kRows.size(); ++row) {
         const Row& r = kRows[row];
@@ -107,7 +110,8 @@ void FrmDecision1::AddControls() {
         DecisionBox* box = new DecisionBox(QStringLiteral("txtCorpDecisions_%1").arg(r.box),
                                            QRect(4560, r.top, 1335, 285), r.longestEntry, this);
         question->setBuddy(box);
-        SetSpokenName(*box, r.question.SpokenSubject(), r.question.SpokenHint());
+        SetSpokenName(*box, r.question.SpokenSubject());
+        lastPeriodHints_[r.box] = new LastPeriodHint(*box, QString(), r.question.SpokenHint());
         txtCorpDecisions_[r.box] = box;
     }
 
@@ -127,6 +131,10 @@ void FrmDecision1::AddControls() {
     cmdDefault_ = AddButton(*this, QStringLiteral("cmdDefault"), QRect(120, 6960, 2055, 375),
                             QStringLiteral("Click for Default Values"), std::nullopt, kOrange);
     cmdDefault_->setDefault(true);
+    // In the defaults button's place and look; not the default button, so that
+    // Enter in a box never replaces what was typed.
+    cmdLastPeriod_ = AddButton(*this, kLastPeriodButtonName, QRect(120, 6960, 2055, 375),
+                               QStringLiteral("Last Period's Decisions"), std::nullopt, kOrange);
     cmdVerify_ = AddButton(*this, QStringLiteral("cmdVerify"), QRect(2280, 6960, 2175, 375),
                            QStringLiteral("Click for Verification Total >>"), std::nullopt, kPeach);
     txtVerify_ =
@@ -143,6 +151,8 @@ void FrmDecision1::AddControls() {
             Reporting(this, &FrmDecision1::OnIncidentClick));
     connect(cboCN_, &QComboBox::activated, this, Reporting(this, &FrmDecision1::OnCompanyClick));
     connect(cmdDefault_, &QPushButton::clicked, this, Reporting(this, &FrmDecision1::OnDefault));
+    connect(cmdLastPeriod_, &QPushButton::clicked, this,
+            Reporting(this, &FrmDecision1::OnLastPeriod));
     connect(cmdVerify_, &QPushButton::clicked, this, Reporting(this, &FrmDecision1::OnVerify));
     connect(cmdEnterSBUDecisions_, &QPushButton::clicked, this,
             Reporting(this, &FrmDecision1::OnNext));
@@ -154,8 +164,8 @@ void FrmDecision1::SetTabOrder() {
     for (const Row& row : kRows) {
         order.append(txtCorpDecisions_[row.box]);
     }
-    order.append(
-        {cmdVerify_, cmdEnterSBUDecisions_, cmdBack_, cmdDefault_, txtVerify_, cboIncident_});
+    order.append({cmdVerify_, cmdEnterSBUDecisions_, cmdBack_, cmdDefault_, cmdLastPeriod_,
+                  txtVerify_, cboIncident_});
     for (qsizetype i = 1; i < order.size(); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }
@@ -171,6 +181,7 @@ void FrmDecision1::Load() {
     }
     OnIncidentClick();
     cmdDefault_->setVisible(session.Period == 1);
+    cmdLastPeriod_->setVisible(session.Period != 1);
     {
         const QSignalBlocker blocker(cboCN_);
         cboCN_->addItem(QString::number(session.CompanyNo));
@@ -185,6 +196,16 @@ void FrmDecision1::Load() {
         }
         txtCName_->SetText(record.CompanyNames(session.CompanyNo));
     }
+    if (const auto last = LastPeriodDecisionsIfReadable(session)) {
+        ShowLastPeriod(*last);
+    }
+}
+
+void FrmDecision1::ShowLastPeriod(const LastPeriodDecisions& last) {
+    for (int i = 1; i <= Corp::Count; ++i) {
+        lastPeriodHints_[i]->SetLastNumber(last.corp(i));
+    }
+    nameHint_->SetLastText(last.companyName);
 }
 
 void FrmDecision1::OnIncidentClick() {
@@ -198,8 +219,8 @@ void FrmDecision1::OnIncidentClick() {
     // Said with the label beside it, and with the box that it bounds.
     const QString spokenMaximum = SpokenText(lblMaxValue_->text()) + QLatin1Char(' ') + maximum;
     lblMaxIncident_->setAccessibleName(spokenMaximum);
-    response.setAccessibleDescription(RowOf(Corp::IncidentResponse).question.SpokenHint() +
-                                      QStringLiteral(", ") + spokenMaximum);
+    lastPeriodHints_[Corp::IncidentResponse]->SetOwnDescription(
+        RowOf(Corp::IncidentResponse).question.SpokenHint() + QStringLiteral(", ") + spokenMaximum);
 }
 
 void FrmDecision1::OnCompanyClick() {
@@ -212,6 +233,32 @@ void FrmDecision1::OnDefault() {
         txtCorpDecisions_[i]->SetText(defaults[i]);
     }
     SetPeriodOneDefaults(context_.globals);
+}
+
+// Each period answers a new incident: the response and the incident stay as
+// they are. A file that is missing or cannot be read changes nothing.
+void FrmDecision1::OnLastPeriod() {
+    const SessionState& session = context_.globals.Session;
+    std::optional<LastPeriodDecisions> last;
+    try {
+        last = ReadLastPeriodDecisions(session);
+    } catch (const Failure& failure) {
+        if (failure.Number() == FailureNumber::FileNotFound ||
+            failure.Number() == FailureNumber::PathNotFound) {
+            context_.dialogs.ShowMessage(LastPeriodFileMissing(session));
+        } else {
+            ReportFailure(context_.dialogs, context_.screens, failure, FailureSource::DecisionFile);
+        }
+        return;
+    }
+    for (int i = 1; i <= Corp::Count; ++i) {
+        if (i != Corp::IncidentResponse) {
+            txtCorpDecisions_[i]->SetText(PlainNumberText(last->corp(i)));
+        }
+    }
+    txtCName_->SetText(last->companyName);
+    ShowLastPeriod(*last);
+    filledFromLastPeriod_ = last;
 }
 
 void FrmDecision1::OnVerify() {
@@ -234,6 +281,10 @@ void FrmDecision1::OnNext() {
         CompanyNameToStore(txtCName_->text(), session.CompanyNo);
     context_.screens.Hide(ScreenId::Decision1);
     context_.screens.Show(ScreenId::Decision2);
+    auto* sbuScreen = context_.screens.LoadedAs<FrmDecision2>(ScreenId::Decision2);
+    if (filledFromLastPeriod_ && sbuScreen != nullptr) {
+        sbuScreen->FillFromLastPeriod(*filledFromLastPeriod_);
+    }
     context_.screens.Unload(ScreenId::Decision1);
 }
 

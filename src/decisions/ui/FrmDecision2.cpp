@@ -17,9 +17,12 @@
 #include "base/ui/ScreenLayout.h"
 #include "base/ui/Screens.h"
 #include "base/ui/SpokenNames.h"
+#include "decisions/ChangedDecisionFile.h"
 #include "decisions/DecisionFile.h"
+#include "decisions/LastPeriodDecisions.h"
 #include "decisions/ValidateSbuDecisions.h"
 #include "decisions/ui/DecisionBox.h"
+#include "decisions/ui/LastPeriodHint.h"
 #include "decisions/ui/QuestionText.h"
 
 namespace {
@@ -123,10 +126,9 @@ void FrmDecision2::AddGrid() {
                 QRect(ColumnLeft(s), kRowStep * k, kBoxWidth, kBoxHeight), row.longestEntry, this);
             box->SetText(QStringLiteral("0"));
             // Each box is said by its row and its column.
-            SetSpokenName(*box,
-                          row.question.SpokenSubject() + QStringLiteral(", ") +
-                              SpokenText(columns_[s]->text()),
-                          row.question.SpokenHint());
+            SetSpokenName(*box, row.question.SpokenSubject() + QStringLiteral(", ") +
+                                    SpokenText(columns_[s]->text()));
+            lastPeriodHints_(k, s) = new LastPeriodHint(*box, QString(), row.question.SpokenHint());
             boxes_(k, s) = box;
         }
         question->setBuddy(boxes_(k, 1));
@@ -147,8 +149,9 @@ void FrmDecision2::AddLocation() {
                               QStringLiteral(" If changed, ALWAYS enter the location EACH period"),
                               {kCream, false, false, std::nullopt});
     question->setBuddy(txtSBULocation_);
-    SetSpokenName(
-        *txtSBULocation_, kLocationRow.question.SpokenSubject(),
+    SetSpokenName(*txtSBULocation_, kLocationRow.question.SpokenSubject());
+    locationHint_ = new LastPeriodHint(
+        *txtSBULocation_, QString(),
         kLocationRow.question.SpokenHint() + QStringLiteral(", ") + SpokenText(advice->text()));
 }
 
@@ -171,18 +174,41 @@ void FrmDecision2::SetTabOrder() {
 void FrmDecision2::Load() {
     const SessionState& session = context_.globals.Session;
     cmdDefault_->setVisible(session.Period == 1);
-    if (!session.CorrectingDecisions) {
-        return;
+    if (session.CorrectingDecisions) {
+        const DecisionRecord& record = context_.globals.Decisions;
+        for (int s = 1; s <= Sbu::ScreenSlots; ++s) {
+            for (int k = 1; k < Sbu::PlantLocation; ++k) {
+                boxes_(k, s)->SetText(
+                    PlainNumberText(record.SbuDecisions(k, s, session.CompanyNo)));
+            }
+        }
+        txtSBULocation_->SetText(
+            PlainNumberText(record.SbuDecisions(Sbu::PlantLocation, 1, session.CompanyNo)));
+        OnLocationChange();
     }
-    const DecisionRecord& record = context_.globals.Decisions;
+    if (const auto last = LastPeriodDecisionsIfReadable(session)) {
+        ShowLastPeriod(*last);
+    }
+}
+
+void FrmDecision2::FillFromLastPeriod(const LastPeriodDecisions& last) {
     for (int s = 1; s <= Sbu::ScreenSlots; ++s) {
         for (int k = 1; k < Sbu::PlantLocation; ++k) {
-            boxes_(k, s)->SetText(PlainNumberText(record.SbuDecisions(k, s, session.CompanyNo)));
+            boxes_(k, s)->SetText(PlainNumberText(last.sbu(k, s)));
         }
     }
-    txtSBULocation_->SetText(
-        PlainNumberText(record.SbuDecisions(Sbu::PlantLocation, 1, session.CompanyNo)));
+    txtSBULocation_->SetText(PlainNumberText(last.sbu(Sbu::PlantLocation, 1)));
     OnLocationChange();
+    ShowLastPeriod(last);
+}
+
+void FrmDecision2::ShowLastPeriod(const LastPeriodDecisions& last) {
+    for (int s = 1; s <= Sbu::ScreenSlots; ++s) {
+        for (int k = 1; k < Sbu::PlantLocation; ++k) {
+            lastPeriodHints_(k, s)->SetLastNumber(last.sbu(k, s));
+        }
+    }
+    locationHint_->SetLastNumber(last.sbu(Sbu::PlantLocation, 1));
 }
 
 void FrmDecision2::OnLocationChange() {
@@ -204,9 +230,16 @@ void FrmDecision2::OnVerify() {
 }
 
 void FrmDecision2::OnSave() {
-    if (ValidateSbuDecisions()) {
+    if (ValidateSbuDecisions() && MayReplaceDecisionFile()) {
         SaveAndReturnToMenu();
     }
+}
+
+bool FrmDecision2::MayReplaceDecisionFile() {
+    const GlobalVariables& globals = context_.globals;
+    const std::optional<MessageBox> question =
+        ReplaceChangedFileQuestion(globals.DecisionFilesSeen, DecisionFile(globals.Session));
+    return !question || context_.dialogs.ShowMessage(*question) == MessageAnswer::Yes;
 }
 
 bool FrmDecision2::ValidateSbuDecisions() {

@@ -22,6 +22,9 @@ class PaintedPageDevice : public RecordingPageDevice {
 public:
     PaintedPageDevice(std::unique_ptr<PaintTarget> target, const PagePlan& plan);
 
+    // Pages need the lines only.
+    bool KeepsItems() const override { return false; }
+
 private:
     std::unique_ptr<PaintTarget> target_;
     PagePlan plan_;

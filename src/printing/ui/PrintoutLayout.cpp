@@ -108,7 +108,7 @@ double PitchShareForLongestPage(const RecordedPrintout& printout,
             ++font;
         } else if (entry.kind == Kind::Line) {
             page += fonts[font].pitch;
-        } else {
+        } else if (entry.kind == Kind::PageEnd) {
             page = 0;
         }
         longest = std::max(longest, page);
@@ -205,6 +205,11 @@ PrintoutPages LayOutPrintout(const RecordedPrintout& printout, const QSizeF& pri
                 top += pitch;
                 break;
             }
+            case Kind::Text:
+            case Kind::Figure:
+            case Kind::Heading:
+            case Kind::Section:
+                break;  // the lines hold them
         }
     }
     return laidOut;

@@ -18,6 +18,7 @@
 #include "base/OutputFile.h"
 #include "base/ui/ScreenApplication.h"
 #include "printing/PrintDestination.h"
+#include "printing/WorkbookFileDestination.h"
 #include "printing/ui/PageGeometry.h"
 #include "printing/ui/PdfFileDestination.h"
 #include "printing/ui/PrintoutCanvas.h"
@@ -110,6 +111,10 @@ PrintoutViewer::PrintoutViewer(Document document, Dialogs& dialogs, PrintDestina
     act(AddAction(*bar, QStringLiteral("cmdSaveAsPdf"), QStringLiteral("Save as PDF…"),
                   QStringLiteral("Save as PDF"), {QKeySequence(Qt::CTRL | Qt::Key_S)}),
         [this] { SaveAsPdf(); });
+    act(AddAction(*bar, QStringLiteral("cmdSaveAsWorkbook"), QStringLiteral("Save as Spreadsheet…"),
+                  QStringLiteral("Save as Spreadsheet"),
+                  {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}),
+        [this] { SaveAsWorkbook(); });
     act(AddAction(*bar, QStringLiteral("cmdClose"), QStringLiteral("Close"),
                   QStringLiteral("Close"), {QKeySequence(Qt::Key_Escape)}),
         [this] { QWidget::close(); });
@@ -195,18 +200,30 @@ void PrintoutViewer::Print() {
 }
 
 void PrintoutViewer::SaveAsPdf() {
-    RunReportingFailures([this] {
-        const QString chosen =
-            dialogs_.ShowSaveFileDialog({QStringLiteral("Save as PDF"),
-                                         document_.folder + document_.name + QStringLiteral(".pdf"),
-                                         QStringLiteral("PDF files (*.pdf)")});
+    SaveAs(QStringLiteral("Save as PDF"), QStringLiteral("pdf"),
+           QStringLiteral("PDF files (*.pdf)"),
+           [](const QString& path) { return std::make_unique<PdfFileDestination>(path); });
+}
+
+void PrintoutViewer::SaveAsWorkbook() {
+    SaveAs(QStringLiteral("Save as Spreadsheet"), QStringLiteral("xlsx"),
+           QStringLiteral("Excel workbooks (*.xlsx)"),
+           [](const QString& path) { return std::make_unique<WorkbookFileDestination>(path); });
+}
+
+void PrintoutViewer::SaveAs(
+    const QString& title, const QString& ending, const QString& filter,
+    const std::function<std::unique_ptr<PrintDestination>(const QString& path)>& makeDestination) {
+    RunReportingFailures([&] {
+        const QString chosen = dialogs_.ShowSaveFileDialog(
+            {title, document_.folder + document_.name + QLatin1Char('.') + ending, filter});
         if (chosen.isEmpty()) {
             return;
         }
         PrinterSetup setup;
         setup.documentName = document_.name;
-        PdfFileDestination file(WithSuffix(chosen, QStringLiteral("pdf")));
-        const std::unique_ptr<PageDevice> device = file.Open(setup);
+        const std::unique_ptr<PrintDestination> file = makeDestination(WithSuffix(chosen, ending));
+        const std::unique_ptr<PageDevice> device = file->Open(setup);
         Replay(document_.printout, *device);
     });
 }

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 #include "printing/RecordedPrintout.h"
 
@@ -16,8 +17,8 @@ class QScrollArea;
 // paper: page by page with Page Up, Page Down, Home and End or the buttons,
 // zoom with Ctrl and +, -, the wheel or the buttons, fitted to the window's
 // width when it opens. "Print…" asks the printer dialog and prints it;
-// "Save as PDF…" asks for a file in the team's folder and writes it there.
-// Failures of both are shown as the error routine shows them.
+// "Save as PDF…" and "Save as Spreadsheet…" ask for a file in the team's
+// folder and write it there. Failures are shown as the error routine shows them.
 class PrintoutViewer : public QWidget {
     Q_OBJECT
 
@@ -42,6 +43,7 @@ public:
     void FitWidth();
     void Print();
     void SaveAsPdf();
+    void SaveAsWorkbook();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -49,6 +51,11 @@ protected:
 
 private:
     void UpdateStatus();
+    // Asks for a file of the type that ending names and prints the printout
+    // to the destination that makeDestination makes for it.
+    void SaveAs(const QString& title, const QString& ending, const QString& filter,
+                const std::function<std::unique_ptr<PrintDestination>(const QString& path)>&
+                    makeDestination);
     void RunReportingFailures(const std::function<void()>& action);
 
     Document document_;

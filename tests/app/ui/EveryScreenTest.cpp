@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFocusFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,21 +12,44 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <set>
+#include <tuple>
 #include <vector>
 
+#include "base/GlobalVariables.h"
 #include "base/ui/Appearance.h"
 #include "base/ui/Contrast.h"
+#include "decisions/DecisionFile.h"
 #include "support/ui/ScreenFixture.h"
 
 namespace {
 
-// Every screen loaded and shown at once, the menu reached in period 1, so that
+// Period 1 shows the defaults buttons; a later period with last period's
+// decision file shows the last period's button and what the boxes say of it.
+enum class Period { One, TwoAfterOne };
+
+std::string PeriodName(Period period) {
+    return period == Period::One ? "PeriodOne" : "PeriodTwoAfterOne";
+}
+
+// Every screen loaded and shown at once, the menu reached in period, so that
 // the walks below also cover controls that later screens add.
 class EveryScreen : public ScreenFixture {
 protected:
-    std::vector<QWidget*> ShowEveryScreen() {
-        StartToMenu(QStringLiteral("1"), context_.locations.sharedFolder);
+    std::vector<QWidget*> ShowEveryScreen(Period period = Period::One) {
+        if (period == Period::TwoAfterOne) {
+            EXPECT_TRUE(QDir().mkpath(context_.locations.sharedFolder));
+            auto periodOne = std::make_unique<GlobalVariables>();
+            periodOne->Session.Industry = QStringLiteral("A");
+            periodOne->Session.Period = 1;
+            periodOne->Session.CompanyNo = 1;
+            periodOne->Session.FileLocation = context_.locations.sharedFolder;
+            periodOne->Decisions.SbuDecisions(Sbu::Price, 1, 1) = 500;
+            WriteDecisionFile(*periodOne, 1);
+        }
+        StartToMenu(period == Period::One ? QStringLiteral("1") : QStringLiteral("2"),
+                    context_.locations.sharedFolder);
         std::vector<QWidget*> shown;
         for (const ScreenId id : kEveryScreen) {
             if (QWidget* screen = screens_.Show(id)) {
@@ -106,9 +130,11 @@ void WalkShown(QAccessibleInterface& node,
     }
 }
 
-TEST_F(EveryScreen, NamesEveryControlThatTakesInputOrShowsAResult) {
+class EveryScreenIn : public EveryScreen, public testing::WithParamInterface<Period> {};
+
+TEST_P(EveryScreenIn, NamesEveryControlThatTakesInputOrShowsAResult) {
     int controls = 0;
-    for (QWidget* screen : ShowEveryScreen()) {
+    for (QWidget* screen : ShowEveryScreen(GetParam())) {
         QAccessibleInterface* root = QAccessible::queryAccessibleInterface(screen);
         ASSERT_NE(root, nullptr);
         std::set<QString> names;
@@ -258,9 +284,9 @@ const QFocusFrame* RingAround(const QWidget& control) {
 // Goes round every screen's tab order with the Tab key and looks at the
 // screen as drawn: a ring of the highlight colour stands just outside each
 // control that gets the focus, and stands out from what is behind it.
-TEST_F(EveryScreen, ShowsAFocusRingAroundEachControlThatTheTabKeyReaches) {
+TEST_P(EveryScreenIn, ShowsAFocusRingAroundEachControlThatTheTabKeyReaches) {
     int stops = 0;
-    for (QWidget* screen : ShowEveryScreen()) {
+    for (QWidget* screen : ShowEveryScreen(GetParam())) {
         screen->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(screen)) << screen->objectName().toStdString();
         QWidget* first = screen->focusWidget();
@@ -289,6 +315,11 @@ TEST_F(EveryScreen, ShowsAFocusRingAroundEachControlThatTheTabKeyReaches) {
     EXPECT_GE(stops, 97) << "the walk went round the screens' tab orders";
 }
 
+INSTANTIATE_TEST_SUITE_P(Periods, EveryScreenIn, testing::Values(Period::One, Period::TwoAfterOne),
+                         [](const testing::TestParamInfo<Period>& info) {
+                             return PeriodName(info.param);
+                         });
+
 // The desktop's own colours, under which the program starts.
 enum class Desktop { AsTested, Dark };
 
@@ -315,10 +346,11 @@ QPalette DarkDesktopPalette() {
     return dark;
 }
 
-class EveryScreenUnder : public EveryScreen, public testing::WithParamInterface<Desktop> {
+class EveryScreenUnder : public EveryScreen,
+                         public testing::WithParamInterface<std::tuple<Desktop, Period>> {
 protected:
     void SetUp() override {
-        if (GetParam() == Desktop::Dark) {
+        if (std::get<Desktop>(GetParam()) == Desktop::Dark) {
             QApplication::setPalette(DarkDesktopPalette());
             ApplyAppearance(*qApp);
         }
@@ -331,7 +363,7 @@ private:
 
 TEST_P(EveryScreenUnder, ShowsEveryTextWithEnoughContrast) {
     int texts = 0;
-    for (QWidget* screen : ShowEveryScreen()) {
+    for (QWidget* screen : ShowEveryScreen(std::get<Period>(GetParam()))) {
         // Box 13 of the corporate screen is disabled until an incident is chosen.
         for (QWidget* control : ShownControls(*screen)) {
             for (const ShownColours& shown : TextColours(*control)) {
@@ -347,9 +379,12 @@ TEST_P(EveryScreenUnder, ShowsEveryTextWithEnoughContrast) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, EveryScreenUnder,
-                         testing::Values(Desktop::AsTested, Desktop::Dark),
-                         [](const testing::TestParamInfo<Desktop>& info) {
-                             return info.param == Desktop::Dark ? "Dark" : "AsTested";
+                         testing::Combine(testing::Values(Desktop::AsTested, Desktop::Dark),
+                                          testing::Values(Period::One, Period::TwoAfterOne)),
+                         [](const testing::TestParamInfo<std::tuple<Desktop, Period>>& info) {
+                             return (std::get<Desktop>(info.param) == Desktop::Dark ? "Dark"
+                                                                                    : "AsTested") +
+                                    PeriodName(std::get<Period>(info.param));
                          });
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QLayout>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -25,6 +26,7 @@
 #include "base/ui/ScreenLayout.h"
 #include "support/HistoryFolder.h"
 #include "support/ResultsFileWriter.h"
+#include "support/WorkbookLines.h"
 #include "support/ui/ScreenFixture.h"
 #include "support/ui/ScreenLayoutCheck.h"
 
@@ -217,9 +219,12 @@ TEST_F(HistoryWindow, ChartsEachMeasureWithALinePerCompanyBrokenAtPeriodsLeftOut
 
 // The exact value of a point, on hover and, kept under the chart, on click.
 TEST_F(HistoryWindow, APointShowsItsExactValue) {
+    // The offscreen platform moves the pointer into the first window that
+    // holds the point, whatever stands in front: the menu steps aside.
+    screens_.Hide(ScreenId::Main);
     QWidget* window = Open();
     window->resize(800, 600);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     QChartView* view = Chart(2);
     ASSERT_TRUE(QTest::qWaitFor([view] { return view->chart()->plotArea().width() > 100; }));
     QLineSeries* team = nullptr;
@@ -293,7 +298,7 @@ TEST_F(HistoryWindow, NamesThePeriodsLeftOutInOneLine) {
 
 TEST_F(HistoryWindow, SavesTheCsvThatTheCommandWrites) {
     const CommandResult command = RunCommandCapturing(
-        {"history", "--folder", Folder(), "--industry", "B", "--company", "3"}, TextDestinationFor);
+        {"history", "--folder", Folder(), "--industry", "B", "--company", "3"}, CoreDestinationFor);
     ASSERT_EQ(command.status, kExitSuccess);
 
     Open();
@@ -307,6 +312,30 @@ TEST_F(HistoryWindow, SavesTheCsvThatTheCommandWrites) {
     QFile saved(Folder() + QStringLiteral("standings.csv"));
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(saved.readAll()), command.out);
+    EXPECT_TRUE(dialogs_.Messages().empty());
+}
+
+TEST_F(HistoryWindow, SavesTheWorkbookThatTheCommandWrites) {
+    const QString written = Folder() + QStringLiteral("written.xlsx");
+    ASSERT_EQ(RunCommandCapturing({"history", "--folder", Folder(), "--industry", "B", "--company",
+                                   "3", "--output", written},
+                                  CoreDestinationFor)
+                  .status,
+              kExitSuccess);
+
+    Open();
+    dialogs_.AnswerSaveFile(Folder() + QStringLiteral("standings"));
+    Click(ScreenId::History, QStringLiteral("cmdSaveWorkbook"));
+
+    ASSERT_EQ(dialogs_.SaveFileDialogs().size(), 1u);
+    EXPECT_EQ(dialogs_.SaveFileDialogs()[0].suggestedPath, Folder() + "History3.B.xlsx");
+    // The same workbook, but that the window names the team as its decision
+    // file does, which the command does not read.
+    const QString saved = WorkbookLines(Folder() + QStringLiteral("standings.xlsx")).join('\n');
+    const QRegularExpression namedTeam(QStringLiteral("Co\\. 3 \\([^)]+\\)"));
+    EXPECT_EQ(saved.count(namedTeam), 5) << "a sheet for each measure";
+    EXPECT_EQ(QString(saved).replace(namedTeam, QStringLiteral("Co. 3")),
+              WorkbookLines(written).join('\n'));
     EXPECT_TRUE(dialogs_.Messages().empty());
 }
 
@@ -411,8 +440,9 @@ TEST_F(HistoryWindow, TabGoesRoundEveryControl) {
             break;
         }
     }
-    EXPECT_EQ(chain, (QStringList{"tabCharts", "cboPeriod", "cboSortBy", "tblStandings",
-                                  "cmdSaveCsv", "cmdSaveChart", "cmdPrint", "cmdClose"}));
+    EXPECT_EQ(chain,
+              (QStringList{"tabCharts", "cboPeriod", "cboSortBy", "tblStandings", "cmdSaveCsv",
+                           "cmdSaveWorkbook", "cmdSaveChart", "cmdPrint", "cmdClose"}));
 }
 
 TEST_F(HistoryWindow, WithoutAResultsFileSaysSoAndOffersNothingToSave) {
@@ -423,7 +453,7 @@ TEST_F(HistoryWindow, WithoutAResultsFileSaysSoAndOffersNothingToSave) {
     EXPECT_EQ(Get<QLabel>(QStringLiteral("lblLeftOut"))->text(),
               QStringLiteral("Period left out: 1 (no file)"));
     EXPECT_TRUE(ShownRows().isEmpty());
-    for (const char* name : {"cmdSaveCsv", "cmdSaveChart", "cmdPrint"}) {
+    for (const char* name : {"cmdSaveCsv", "cmdSaveWorkbook", "cmdSaveChart", "cmdPrint"}) {
         EXPECT_FALSE(Get<QPushButton>(QLatin1String(name))->isEnabled()) << name;
     }
 }

@@ -1,15 +1,20 @@
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include "app/ui/FrmMain.h"
 #include "base/SessionState.h"
 #include "decisions/DecisionFile.h"
 #include "printing/MemoryDestination.h"
 #include "printing/ui/PrintoutViewer.h"
 #include "reports/DecisionRecap.h"
 #include "support/ui/ScreenFixture.h"
+#include "support/ui/ScreenLayoutCheck.h"
 #include "support/ui/ViewedPages.h"
 
 namespace {
@@ -204,6 +209,72 @@ TEST_F(StoredDecisions, ViewShowsTheRecapOnScreenAndPrintsNothing) {
     }
     viewed << QString();
     EXPECT_EQ(viewed, printed);
+}
+
+// The menu's own controls keep their places and texts; the saved file's
+// label, folder and button come below them.
+TEST_F(MainMenu, TheSavedFileStandsBelowTheMenusOwnControls) {
+    StartToMenuAsCompany3();
+    const QByteArray label = kSavedFileLabelName.toLatin1();
+    const QByteArray folder = kSavedFolderBoxName.toLatin1();
+    const QByteArray open = kOpenFolderButtonName.toLatin1();
+    const LayoutRow menu[] = {
+        {"Label1", {240, 120, 3495, 600}, "BRAVANTELLE 4th Edition - STUDENT MENU"},
+        {"Command1", {480, 1440, 3000, 372}, "Enter Decisions"},
+        {"Command5", {480, 1920, 3000, 375}, "Correct Decision(s) Already Made"},
+        {"cmdPrintDecisions", {480, 2400, 3000, 375}, "Print Your Decisions"},
+        {"Label3", {240, 2880, 3495, 1095}, nullptr},
+        {"Command3", {480, 4080, 3000, 375}, "Print the Period's Report"},
+        {"Command4", {480, 4560, 3000, 375}, "Exit"},
+        {"Label4", {240, 5040, 3495, 855}, nullptr},
+        {"cmdHistory", {480, 6000, 3000, 375}, "History and Standings"},
+        {label.constData(), {240, 6480, 5160, 480}, "Your team's files are in this folder:"},
+        {folder.constData(), {240, 7035, 3240, 285}, nullptr},
+        {open.constData(), {3600, 6990, 1800, 375}, "Open Folder"},
+    };
+    ExpectLayout(*screens_.Loaded(ScreenId::Main), menu);
+}
+
+class SavedFolder : public MainMenu {
+protected:
+    QString ShownFolder() {
+        auto* box = Find<QLineEdit>(ScreenId::Main, kSavedFolderBoxName);
+        return box != nullptr ? box->text() : QString();
+    }
+};
+
+TEST_F(SavedFolder, BeforeASaveIsTheTeamsFolderWhichTheButtonOpens) {
+    StartToMenuAsCompany3();
+    const QString folder = context_.locations.sharedFolder.chopped(1);
+    EXPECT_EQ(ShownFolder(), folder);
+    auto* box = Find<QLineEdit>(ScreenId::Main, kSavedFolderBoxName);
+    EXPECT_TRUE(box->isReadOnly());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name),
+              QStringLiteral("Your team's files are in this folder:"));
+    Click(ScreenId::Main, kOpenFolderButtonName);
+    EXPECT_EQ(dialogs_.OpenedFolders(), std::vector<QString>{folder});
+    EXPECT_TRUE(dialogs_.Messages().empty());
+}
+
+TEST_F(SavedFolder, ThatIsMissingOrThatTheDesktopCannotOpenIsSaid) {
+    StartToMenuAsCompany3();
+    const QString folder = context_.locations.sharedFolder.chopped(1);
+    dialogs_.AnswerOpenFolder(false);
+    dialogs_.AnswerMessage(MessageAnswer::Ok);
+    Click(ScreenId::Main, kOpenFolderButtonName);
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    dialogs_.AnswerMessage(MessageAnswer::Ok);
+    Click(ScreenId::Main, kOpenFolderButtonName);
+
+    EXPECT_EQ(dialogs_.OpenedFolders(), std::vector<QString>{folder}) << "asked only once";
+    const std::vector<MessageBox> expected{
+        {QStringLiteral("The desktop has no file manager that opens the folder ") + folder +
+             QLatin1Char('.'),
+         QStringLiteral("Open Folder"), MessageIcon::Error, MessageButtons::Ok},
+        {QStringLiteral("The folder ") + folder + QStringLiteral(" was not found."),
+         QStringLiteral("Open Folder"), MessageIcon::Error, MessageButtons::Ok}};
+    EXPECT_EQ(dialogs_.Messages(), expected);
+    EXPECT_TRUE(screens_.IsVisible(ScreenId::Main));
 }
 
 // No results file: the report run shows error 53 and sends the user to the

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/ui/FrmMain.h"
 #include "support/ui/ScreenFixture.h"
 #include "support/ui/ScreenLayoutCheck.h"
 
@@ -113,10 +114,11 @@ INSTANTIATE_TEST_SUITE_P(
                   ScreenId::Main,
                   "Bravantelle  Student Menu",
                   5640,
-                  6540,
+                  7530,
                   false,
                   {"Command1", "Command3", "Command4", "Command5", "cmdPrintDecisions",
-                   "cmdViewDecisions", "cmdViewReport", "cmdHistory"}}),
+                   "cmdViewDecisions", "cmdViewReport", "cmdHistory", kSavedFolderBoxName,
+                   kOpenFolderButtonName}}),
     [](const testing::TestParamInfo<WindowRow>& info) { return info.param.name; });
 
 TEST_F(ScreenFixture, EnterOnTheConfigurationScreenPressesContinue) {

@@ -10,6 +10,7 @@
 
 #include "base/ui/ScreenWindow.h"
 #include "decisions/ui/DecisionScreenFixture.h"
+#include "decisions/ui/FrmDecision1.h"
 #include "support/ui/ScreenLayoutCheck.h"
 
 namespace {
@@ -192,7 +193,9 @@ TEST_P(CorporateTabOrder, SkipsDisabledAndHiddenControls) {
     EXPECT_EQ(screen->focusWidget()->objectName(), QStringLiteral("cboCN"));
 }
 
-QStringList CorpTabOrder(bool withBox13, bool withDefault) {
+// The defaults button in period 1 and the last period's button after it take
+// the same place in the order.
+QStringList CorpTabOrder(bool withBox13, const QString& defaultsPlace) {
     QStringList order{"cboCN", "txtCName"};
     for (int box : {1, 2, 3, 4, 5, 6, 7, 8, 9, 14, 10, 11, 12, 13}) {
         if (box != 13 || withBox13) {
@@ -201,19 +204,17 @@ QStringList CorpTabOrder(bool withBox13, bool withDefault) {
     }
     order << "cmdVerify"
           << "cmdEnterSBUDecisions"
-          << "cmdBack";
-    if (withDefault) {
-        order << "cmdDefault";
-    }
+          << "cmdBack" << defaultsPlace;
     return order << "txtVerify"
                  << "cboIncident";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, CorporateTabOrder,
-    testing::Values(TabRow{"PeriodOneNoIncident", 1, "", CorpTabOrder(false, true)},
-                    TabRow{"PeriodTwoNoIncident", 2, "", CorpTabOrder(false, false)},
-                    TabRow{"PeriodTwoIncidentChosen", 2, "F", CorpTabOrder(true, false)}),
+    testing::Values(
+        TabRow{"PeriodOneNoIncident", 1, "", CorpTabOrder(false, QStringLiteral("cmdDefault"))},
+        TabRow{"PeriodTwoNoIncident", 2, "", CorpTabOrder(false, kLastPeriodButtonName)},
+        TabRow{"PeriodTwoIncidentChosen", 2, "F", CorpTabOrder(true, kLastPeriodButtonName)}),
     [](const testing::TestParamInfo<TabRow>& info) { return info.param.name; });
 
 TEST_F(CorporateScreen, IncidentSetsTheMaximumAndOpensBox13) {

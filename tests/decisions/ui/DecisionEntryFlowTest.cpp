@@ -3,16 +3,32 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
+#include "app/ui/FrmMain.h"
 #include "base/NumberText.h"
+#include "decisions/ChangedDecisionFile.h"
 #include "decisions/ui/DecisionScreenFixture.h"
 #include "support/MountedFolder.h"
 
 namespace {
 
-using DecisionEntry = DecisionScreenFixture;
+class DecisionEntry : public DecisionScreenFixture {
+protected:
+    // The menu names the saved file, when it changed and its folder.
+    void ExpectMenuSays(const QString& file, const QString& folder) {
+        auto* label = Find<QLabel>(ScreenId::Main, kSavedFileLabelName);
+        auto* box = Find<QLineEdit>(ScreenId::Main, kSavedFolderBoxName);
+        ASSERT_TRUE(label != nullptr && box != nullptr);
+        EXPECT_EQ(label->text(), QStringLiteral("Your decisions were saved as ") +
+                                     QFileInfo(file).fileName() + QLatin1Char(' ') +
+                                     OnDayAtTimeText(QFileInfo(file).lastModified()) +
+                                     QStringLiteral(" in this folder:"));
+        EXPECT_EQ(box->text(), folder);
+    }
+};
 
 const QStringList kCorporate{"100", "0", "0", "10", "1",  "50", "0",
                              "0",   "0", "0", "0",  "31", "2",  "0"};
@@ -79,6 +95,7 @@ TEST_F(DecisionEntry, NextSaveWritesTheDecisionFileAndReturnsToTheMenu) {
     EXPECT_EQ(screens_.Loaded(ScreenId::Decision2), nullptr);
     EXPECT_TRUE(screens_.IsVisible(ScreenId::Main));
     EXPECT_EQ(ReadAll(DecisionFilePath()), ExpectedFile("Alpha"));
+    ExpectMenuSays(DecisionFilePath(), context_.locations.historyFolder.chopped(1));
 }
 
 TEST_F(DecisionEntry, BlankNameIsSavedAsTheCompanyNumber) {
@@ -132,8 +149,10 @@ TEST_F(DecisionEntry, CorrectingShowsTheStoredValuesAndSavesAgain) {
     dialogs_.ClearRecord();
     Click(ScreenId::Decision2, QStringLiteral("cmdSave"));
     SettleUnloads();
+    EXPECT_TRUE(dialogs_.Messages().empty()) << "the run read the file it replaces";
     EXPECT_TRUE(screens_.IsVisible(ScreenId::Main));
     EXPECT_EQ(ReadAll(DecisionFilePath()), ExpectedFile("Alpha"));
+    ExpectMenuSays(DecisionFilePath(), context_.locations.historyFolder.chopped(1));
 }
 
 TEST_F(DecisionEntry, StopLeavesTheRecordAsItWas) {
@@ -165,6 +184,9 @@ protected:
         TypeSbu(1, kSbu1);
         Type(ScreenId::Decision2, QStringLiteral("txtSBULocation"), QStringLiteral("4"));
     }
+
+    // The earlier file is one that this run has not read: Save asks first.
+    void AnswerReplaceEarlierFile() { dialogs_.AnswerMessage(MessageAnswer::Yes); }
 
     void ExpectEntriesKept() {
         ASSERT_TRUE(screens_.IsVisible(ScreenId::Decision2));
@@ -225,12 +247,14 @@ TEST_F(FailedSave, FullDiskKeepsTheEarlierFileWhole) {
         file.write(earlier);
     }
     ASSERT_TRUE(disk.Fill());
+    AnswerReplaceEarlierFile();
     dialogs_.AnswerMessage(MessageAnswer::Ok);
     dialogs_.AnswerMessage(MessageAnswer::No);
     Click(ScreenId::Decision2, QStringLiteral("cmdSave"));
 
-    ASSERT_EQ(dialogs_.Messages().size(), 2u);
-    EXPECT_TRUE(dialogs_.Messages()[0].text.startsWith(QStringLiteral("Error Number: 61\r\n")));
+    ASSERT_EQ(dialogs_.Messages().size(), 3u);
+    EXPECT_EQ(dialogs_.Messages()[0].title, QStringLiteral("Replace the decision file?"));
+    EXPECT_TRUE(dialogs_.Messages()[1].text.startsWith(QStringLiteral("Error Number: 61\r\n")));
     ExpectEntriesKept();
     EXPECT_EQ(ReadAll(disk.PathOf(QStringLiteral("Team1.A2"))), earlier);
     QStringList left = QDir(disk.Location()).entryList(QDir::Files | QDir::Hidden);
@@ -247,12 +271,14 @@ TEST_F(FailedSave, ReadOnlyFolderKeepsTheEarlierFileWhole) {
     }
     ReachSbuScreen();
     Session().FileLocation = folder.Location();
+    AnswerReplaceEarlierFile();
     dialogs_.AnswerMessage(MessageAnswer::Ok);
     dialogs_.AnswerMessage(MessageAnswer::No);
     Click(ScreenId::Decision2, QStringLiteral("cmdSave"));
 
-    ASSERT_EQ(dialogs_.Messages().size(), 2u);
-    EXPECT_TRUE(dialogs_.Messages()[0].text.startsWith(QStringLiteral("Error Number: 70\r\n")));
+    ASSERT_EQ(dialogs_.Messages().size(), 3u);
+    EXPECT_EQ(dialogs_.Messages()[0].title, QStringLiteral("Replace the decision file?"));
+    EXPECT_TRUE(dialogs_.Messages()[1].text.startsWith(QStringLiteral("Error Number: 70\r\n")));
     ExpectEntriesKept();
     EXPECT_EQ(ReadAll(folder.PathOf(QStringLiteral("Team1.A2"))), earlier);
     EXPECT_EQ(QDir(folder.Location()).entryList(QDir::Files | QDir::Hidden),

@@ -135,9 +135,9 @@ TEST_F(KeyboardOnly, AWholePeriodFromTheTitleToPrintingAndExit) {
     EXPECT_EQ(destination_.OpenCount(), 1);
     EXPECT_TRUE(destination_.Text().contains(QStringLiteral("Alpha Works")));
 
-    // Past the two View on Screen buttons and History and Standings, round to
-    // the report's.
-    Tab(5);
+    // Past the two View on Screen buttons, History and Standings, the saved
+    // file's folder and Open Folder, round to the report's.
+    Tab(7);
     ExpectFocusOn("Command3");
     dialogs_.AnswerMessage(MessageAnswer::Yes);
     Press(Qt::Key_Return);

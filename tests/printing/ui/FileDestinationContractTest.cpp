@@ -8,8 +8,10 @@
 #include "base/Failure.h"
 #include "printing/ReportPrinter.h"
 #include "printing/TextFileDestination.h"
+#include "printing/WorkbookFileDestination.h"
 #include "printing/ui/PdfFileDestination.h"
 #include "support/MountedFolder.h"
+#include "support/WorkbookLines.h"
 #include "support/ui/PrintedPdf.h"
 
 // What every file destination promises: the file takes its new content whole
@@ -37,6 +39,16 @@ struct PdfForm {
     static QStringList Lines(const QString& path) { return PdfTextLines(path); }
     static bool IsWhole(const QByteArray& bytes) {
         return bytes.startsWith("%PDF-") && bytes.trimmed().endsWith("%%EOF");
+    }
+};
+
+struct WorkbookForm {
+    using Destination = WorkbookFileDestination;
+    static constexpr const char* kFileName = "printout.xlsx";
+    static QStringList Lines(const QString& path) { return WorkbookLines(path); }
+    // A zip archive, ended by its central directory.
+    static bool IsWhole(const QByteArray& bytes) {
+        return bytes.startsWith("PK\x03\x04") && bytes.right(22).startsWith("PK\x05\x06");
     }
 };
 
@@ -81,7 +93,7 @@ protected:
     const QString path_ = PathOf(QString::fromLatin1(Form::kFileName));
 };
 
-using Forms = testing::Types<TextForm, PdfForm>;
+using Forms = testing::Types<TextForm, PdfForm, WorkbookForm>;
 TYPED_TEST_SUITE(FileDestinationContract, Forms);
 
 TYPED_TEST(FileDestinationContract, FileShowsOnlyWhenTheDocumentEnds) {

@@ -11,6 +11,7 @@
 #include "base/Failure.h"
 #include "printing/ReportPrinter.h"
 #include "printing/TextFileDestination.h"
+#include "printing/WorkbookFileDestination.h"
 #include "printing/ui/PdfFileDestination.h"
 #include "support/LinuxOnly.h"
 
@@ -44,13 +45,22 @@ struct SpecialPathRow {
     std::function<QString(const QDir& folder)> make;
 };
 
-enum class Kind { Text, Pdf };
+enum class Kind { Text, Pdf, Workbook };
 
 std::unique_ptr<PrintDestination> DestinationFor(Kind kind, const QString& path) {
-    if (kind == Kind::Text) {
-        return std::make_unique<TextFileDestination>(path);
+    switch (kind) {
+        case Kind::Text:
+            return std::make_unique<TextFileDestination>(path);
+        case Kind::Pdf:
+            return std::make_unique<PdfFileDestination>(path);
+        case Kind::Workbook:
+            break;
     }
-    return std::make_unique<PdfFileDestination>(path);
+    return std::make_unique<WorkbookFileDestination>(path);
+}
+
+std::string KindName(Kind kind) {
+    return kind == Kind::Text ? "Text" : kind == Kind::Pdf ? "Pdf" : "Workbook";
 }
 
 class SpecialOutputPaths : public testing::TestWithParam<std::tuple<SpecialPathRow, Kind>> {
@@ -146,12 +156,12 @@ const SpecialPathRow kSpecialPaths[] = {
 #endif
 };
 
-INSTANTIATE_TEST_SUITE_P(TextAndPdf, SpecialOutputPaths,
+INSTANTIATE_TEST_SUITE_P(EveryFile, SpecialOutputPaths,
                          testing::Combine(testing::ValuesIn(kSpecialPaths),
-                                          testing::Values(Kind::Text, Kind::Pdf)),
+                                          testing::Values(Kind::Text, Kind::Pdf, Kind::Workbook)),
                          [](const testing::TestParamInfo<std::tuple<SpecialPathRow, Kind>>& info) {
-                             return std::string(std::get<0>(info.param).name) +
-                                    (std::get<1>(info.param) == Kind::Text ? "Text" : "Pdf");
+                             return std::get<0>(info.param).name +
+                                    KindName(std::get<1>(info.param));
                          });
 
 #ifdef Q_OS_LINUX
@@ -179,15 +189,18 @@ TEST_P(LinkedOutput, ReplacesTheFileTheLinkLeadsTo) {
     EXPECT_EQ(QFile::symLinkTarget(link), target);
     ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
     const QByteArray now = earlier.readAll();
-    EXPECT_TRUE(GetParam() == Kind::Text ? now == "new\n\f\n" : now.startsWith("%PDF-"))
-        << now.left(40).toStdString();
+    const QByteArray opening = GetParam() == Kind::Text  ? QByteArray("new\n\f\n")
+                               : GetParam() == Kind::Pdf ? QByteArray("%PDF-")
+                                                         : QByteArray("PK\x03\x04");
+    EXPECT_TRUE(now.startsWith(opening)) << now.left(40).toStdString();
     EXPECT_EQ(QDir(folder.filePath(QStringLiteral("kept"))).entryList(QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("printout")});
 }
 
-INSTANTIATE_TEST_SUITE_P(TextAndPdf, LinkedOutput, testing::Values(Kind::Text, Kind::Pdf),
+INSTANTIATE_TEST_SUITE_P(EveryFile, LinkedOutput,
+                         testing::Values(Kind::Text, Kind::Pdf, Kind::Workbook),
                          [](const testing::TestParamInfo<Kind>& info) {
-                             return info.param == Kind::Text ? "Text" : "Pdf";
+                             return KindName(info.param);
                          });
 #else
 SKIPPED_WITHOUT_LINUX(LinkedOutputReplacesTheFileTheLinkLeadsTo, "symbolic links")

@@ -9,10 +9,13 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include "printing/Formatting.h"
 #include "printing/RecordingDestination.h"
+#include "printing/ReportPrinter.h"
 #include "printing/ui/PrintoutCanvas.h"
 #include "printing/ui/PrintoutViewer.h"
 #include "support/FakeDialogs.h"
+#include "support/WorkbookLines.h"
 #include "support/ui/OffscreenNotes.h"
 #include "support/ui/PrintedPdf.h"
 
@@ -131,6 +134,41 @@ TEST_F(Viewer, SaveAsPdfOffersTheTeamsFolderAndWritesThePages) {
     ASSERT_TRUE(QFile::exists(saved));
     EXPECT_EQ(PdfPageCount(saved), 3);
     EXPECT_TRUE(dialogs_.Messages().empty());
+}
+
+// The printout as the printer recorded it, its items and sections with it.
+TEST(ViewerWorkbook, SaveAsSpreadsheetOffersTheTeamsFolderAndWritesTheSheets) {
+    SilenceOffscreenPlatformNotes();
+    RecordingDestination recording;
+    {
+        const std::unique_ptr<PageDevice> device = recording.Open(PrinterSetup{});
+        ReportPrinter printer(*device);
+        printer.BeginHeading();
+        printer.Print("    Period", std::int16_t{2});
+        printer.BeginSection(QStringLiteral("Sales"));
+        printer.Print("  Sales", FormatPicture(1234.5, "@@@@@@@@"));
+        printer.EndDoc();
+    }
+    QTemporaryDir folder;
+    FakeDialogs dialogs;
+    RecordingDestination printer;
+    PrintoutViewer viewer({recording.Printout(), QStringLiteral("Report3.B2"), folder.path() + '/'},
+                          dialogs, printer);
+    dialogs.AnswerSaveFile(folder.filePath(QStringLiteral("mine")));
+    QAction* save = viewer.findChild<QAction*>(QStringLiteral("cmdSaveAsWorkbook"));
+    ASSERT_NE(save, nullptr);
+    EXPECT_EQ(save->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    save->trigger();
+
+    ASSERT_EQ(dialogs.SaveFileDialogs().size(), 1u);
+    EXPECT_EQ(dialogs.SaveFileDialogs()[0],
+              (SaveFileRequest{QStringLiteral("Save as Spreadsheet"),
+                               folder.filePath(QStringLiteral("Report3.B2.xlsx")),
+                               QStringLiteral("Excel workbooks (*.xlsx)")}));
+    const QString saved = folder.filePath(QStringLiteral("mine.xlsx"));
+    EXPECT_EQ(WorkbookSheetNames(saved), QStringList{QStringLiteral("Sales")});
+    EXPECT_EQ(WorkbookLines(saved), (QStringList{"Period 2", "Sales 1234.5"}));
+    EXPECT_TRUE(dialogs.Messages().empty());
 }
 
 TEST_F(Viewer, SaveCancelledWritesNothingAndAFailureIsShown) {

@@ -1,3 +1,4 @@
+#include <QComboBox>
 #include <QDir>
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include "base/ErrorMessages.h"
 #include "printing/ui/PrintoutViewer.h"
 #include "support/ResultsFileWriter.h"
+#include "support/WorkbookLines.h"
 #include "support/ui/ScreenFixture.h"
 #include "support/ui/ViewedPages.h"
 
@@ -27,10 +29,10 @@ protected:
     }
 
     // A results file of four companies whose SBU 1 starts with 750 units.
-    ResultsFileWriter Writer() const {
+    ResultsFileWriter Writer(std::int16_t period = 2) const {
         auto values = std::make_unique<GlobalVariables>();
         values->Session.Industry = QStringLiteral("A");
-        values->Session.Period = 2;
+        values->Session.Period = period;
         values->Session.CompanyCount = 4;
         values->Session.IncidentLetters = QStringLiteral("ABCDEFGHIJKLMN");
         values->Results.SbuResults(SbuItem::BeginningCapacity, 1, 1) = 750;
@@ -112,6 +114,24 @@ TEST_F(MenuReport, ViewShowsTheReportWithoutThePrompt) {
     EXPECT_EQ(pages[0][8].left(kBeginningCapacity750.size()), kBeginningCapacity750);
 }
 
+// The viewer saves the workbook of the same run: a sheet per section, no
+// 10-K where none was bought, and the figures as numbers.
+TEST_F(MenuReport, ViewSavesTheReportAsAWorkbook) {
+    WriteFileBytes(DataPath(), Writer().Bytes());
+    Click(ScreenId::Main, QStringLiteral("cmdViewReport"));
+    const QList<PrintoutViewer*> viewers = ViewersOver(*screens_.Loaded(ScreenId::Main));
+    ASSERT_EQ(viewers.size(), 1);
+    const QString path = Session().FileLocation + QStringLiteral("Report1.A2.xlsx");
+    dialogs_.AnswerSaveFile(path);
+    viewers[0]->SaveAsWorkbook();
+
+    EXPECT_EQ(WorkbookSheetNames(path),
+              (QStringList{"Operations", "Income Statement", "Balance Sheet", "Cash Flow",
+                           "Financial Data", "Market Research", "Industry Information", "News"}));
+    EXPECT_TRUE(WorkbookLines(path).contains(QStringLiteral("Beginning Capacity 750 0 0 0")));
+    EXPECT_TRUE(dialogs_.Messages().empty());
+}
+
 TEST_F(MenuReport, ViewWithoutAResultsFileShowsItsMessageAndNoWindow) {
     dialogs_.AnswerMessage(MessageAnswer::Ok);
     Click(ScreenId::Main, QStringLiteral("cmdViewReport"));
@@ -120,6 +140,39 @@ TEST_F(MenuReport, ViewWithoutAResultsFileShowsItsMessageAndNoWindow) {
     EXPECT_TRUE(dialogs_.Messages()[0].text.startsWith(QStringLiteral("Error Number: 53")));
     EXPECT_TRUE(screens_.IsVisible(ScreenId::ConfigFiles));
     EXPECT_TRUE(ViewersOver(*screens_.Loaded(ScreenId::Main)).isEmpty());
+}
+
+// The instructor's program may run past the twelve periods that the
+// configuration screen offers: the file's period reaches the session, the
+// report prints, and the screens go on with the session's period.
+TEST_F(MenuReport, ResultsOfALaterPeriodPrintAndTheConfigurationShowsThatPeriod) {
+    WriteFileBytes(DataPath(), Writer(16).Bytes());
+    dialogs_.AnswerMessage(MessageAnswer::Yes);
+    PrintTheReport();
+    ASSERT_EQ(destination_.OpenCount(), 1);
+    EXPECT_TRUE(PrintedLines()[3].startsWith(QStringLiteral("    Period 16 BRAVANTELLE")));
+    EXPECT_EQ(Session().Period, 16);
+
+    // The next report is looked for as Data1.A16; missing, it sends the user
+    // back to the configuration, which shows the period the session holds.
+    dialogs_.AnswerMessage(MessageAnswer::Ok);
+    PrintTheReport();
+    ASSERT_EQ(dialogs_.Messages().size(), 2u);
+    EXPECT_TRUE(dialogs_.Messages()[1].text.contains(QStringLiteral("Data1.A16")));
+    ASSERT_TRUE(screens_.IsVisible(ScreenId::ConfigFiles));
+    auto* period = Find<QComboBox>(ScreenId::ConfigFiles, QStringLiteral("cboPeriod"));
+    ASSERT_NE(period, nullptr);
+    EXPECT_EQ(period->currentText(), QStringLiteral("16"));
+    EXPECT_EQ(period->itemText(period->count() - 1), QStringLiteral("16"));
+
+    // Choosing an offered period again works as ever, and the session is
+    // usable in period 16: its decisions can be entered.
+    Choose(ScreenId::ConfigFiles, QStringLiteral("cboPeriod"), QStringLiteral("16"));
+    Click(ScreenId::ConfigFiles, QStringLiteral("Command1"));
+    ASSERT_TRUE(screens_.IsVisible(ScreenId::Main));
+    Click(ScreenId::Main, QStringLiteral("Command1"));
+    EXPECT_TRUE(screens_.IsVisible(ScreenId::Decision1));
+    EXPECT_EQ(Session().Period, 16);
 }
 
 }  // namespace

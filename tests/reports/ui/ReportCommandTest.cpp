@@ -93,9 +93,9 @@ QString HeadingLine(const QString& name) {
            QStringLiteral("Ind B    Co. 3 ");
 }
 
-// The name is all the report takes from the decision file: the industry and
-// period written in it do not choose the results file.
-TEST_F(ReportCommand, TakesOnlyTheNameFromTheDecisionFile) {
+// The industry and period written in the decision file do not choose the
+// results file: the options named the files checked against the output.
+TEST_F(ReportCommand, TheDecisionFilesPeriodDoesNotChooseTheResultsFile) {
     auto decisions = Values();
     decisions->Session.Industry = QStringLiteral("C");
     decisions->Session.Period = 5;
@@ -111,9 +111,8 @@ TEST_F(ReportCommand, TakesOnlyTheNameFromTheDecisionFile) {
     EXPECT_EQ(lines[3], HeadingLine(QStringLiteral("Acme Widgets")));
 }
 
-// A decision file that cannot be read whole costs the heading its name, not
-// the report.
-TEST_F(ReportCommand, DamagedDecisionFilePrintsWithoutTheName) {
+// A decision file that cannot be read whole is left out, not the report.
+TEST_F(ReportCommand, DamagedDecisionFilePrintsWithoutIt) {
     auto values = Values();
     values->Decisions.CompanyNames(kCompany) = QStringLiteral("Acme Widgets");
     const QByteArray whole = DecisionFileBytes(*values, kCompany);
@@ -129,7 +128,7 @@ TEST_F(ReportCommand, DamagedDecisionFilePrintsWithoutTheName) {
         const QStringList errLines = err_.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         ASSERT_EQ(errLines.size(), 1) << row.name << err_.toStdString();
         EXPECT_TRUE(errLines[0].startsWith(
-            QStringLiteral("brav4student: the report is printed without the company name: ")))
+            QStringLiteral("brav4student: the report is printed without the decision file: ")))
             << row.name;
         const QStringList lines = OutputLines();
         ASSERT_GE(lines.size(), 9) << row.name;
@@ -186,6 +185,25 @@ TEST_F(ReportCommand, RefusesBadCopies) {
             << copies;
         EXPECT_TRUE(err_.contains(QStringLiteral("--copies"))) << err_.toStdString();
     }
+}
+
+// A results file that ends before its decisions leaves the decision file's
+// in the report, as the menu prints it after Print Your Decisions: the
+// market research the team bought and its prices.
+TEST_F(ReportCommand, FileEndingEarlyPrintsTheDecisionFilesDecisions) {
+    auto values = Values();
+    values->Decisions.CorpDecisions(Corp::MarketResearchBudget, kCompany) = 16;
+    values->Decisions.SbuDecisions(Sbu::Price, 1, kCompany) = 25;
+    WriteFileBytes(DecisionFile(values->Session), DecisionFileBytes(*values, kCompany));
+    values->Decisions = DecisionRecord();
+    WriteResults(ResultsFileWriter(*values, kCompany).BytesThroughStep(5));
+
+    ASSERT_EQ(Run(), kExitSuccess);
+    EXPECT_EQ(err_, CommandMessage(62, QString()));
+    // "    Est Prices SBU#", "#", 1 as a printed number, ":", then each of the
+    // four companies' prices right-aligned in four columns.
+    EXPECT_TRUE(OutputLines().contains(QStringLiteral("    Est Prices SBU## 1 :   0   0  25   0")))
+        << OutputLines().join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace

@@ -125,6 +125,52 @@ TEST_F(WholeReport, CommandLinePrintsThreePagesToTextAndTheSameToPdf) {
     EXPECT_TRUE(SameRows(pdf, TextFormLines(text)));
 }
 
+// A results file may come from a period past those the configuration screen
+// offers: its period heads the pages, the forecast shows 0 for the periods
+// beyond the indices' sixteen, and no incident is named for the next period.
+TEST_F(WholeReport, ResultsOfALaterPeriodPrintToTextAndTheSameToPdf) {
+    const struct {
+        std::int16_t period;
+        const char* forecastDomesticAndNafta;
+    } rows[] = {
+        // "         Domestic(US)  ", the next two periods' indices right-aligned
+        // in six columns each, then "         NAFTA         " and its two.
+        {15, "         Domestic(US)     104     0         NAFTA             97     0"},
+        {16, "         Domestic(US)       0     0         NAFTA              0     0"},
+    };
+    for (const auto& row : rows) {
+        auto industry = RealisticIndustry();
+        industry->Session.Period = row.period;
+        industry->Decisions.CorpDecisions(Corp::MarketResearchBudget, kRealisticCompany) = 31;
+        industry->Results.EconomicIndices(16, Region::Domestic) = 104;
+        industry->Results.EconomicIndices(16, Region::Nafta) = 97;
+        WriteFileBytes(PathOf(QStringLiteral("Data3.B3")),
+                       ResultsFileWriter(*industry, kRealisticCompany).Bytes());
+        const QString text = PathOf(QStringLiteral("report.txt"));
+        const QString pdf = PathOf(QStringLiteral("report.pdf"));
+        ASSERT_EQ(RunReportCommand(text), 0) << row.period;
+        ASSERT_EQ(RunReportCommand(pdf), 0) << row.period;
+
+        const QString period = QString::number(row.period);
+        const QList<QStringList> textPages = Pages(TextFormLines(text));
+        ASSERT_EQ(textPages.size(), 3);
+        EXPECT_TRUE(textPages[0][0].startsWith(QStringLiteral("    Period ") + period +
+                                               QStringLiteral(" BRAVANTELLE    Gamma Industries")));
+        EXPECT_TRUE(textPages[2][0].startsWith(QStringLiteral("    PERIOD ") + period +
+                                               QStringLiteral(" ")));
+        EXPECT_TRUE(textPages[2].contains(QString::fromLatin1(row.forecastDomesticAndNafta)))
+            << textPages[2].join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(textPages[2].contains(QStringLiteral("    Use Incident  next period.")));
+
+        const QList<QStringList> pdfPages = Pages(PdfTextLines(pdf));
+        ASSERT_EQ(pdfPages.size(), textPages.size());
+        for (qsizetype page = 0; page < textPages.size(); ++page) {
+            EXPECT_TRUE(SameColumns(pdfPages[page], textPages[page]))
+                << "period " << row.period << ", page " << page + 1;
+        }
+    }
+}
+
 TEST_F(WholeReport, SecondCopyPrintsInFullFromTheSameRecord) {
     const QString text = PathOf(QStringLiteral("copies.txt"));
     ASSERT_EQ(RunReportCommand(text, {QStringLiteral("--copies"), QStringLiteral("2")}), 0);

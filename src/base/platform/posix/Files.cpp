@@ -65,6 +65,7 @@ public:
     }
 
     int Descriptor() const { return fd_; }
+    QString Path() const { return QFile::decodeName(name_); }
 
     // Closes the file, so that a failure the close reports is seen, and renames
     // it over target; errno tells why when it returns false.
@@ -175,14 +176,17 @@ std::unique_ptr<QFile> OpenOrdinaryFileForReading(const QString& path) {
     return file;
 }
 
-void ReplaceWithNewFile(const QString& target, QByteArrayView bytes, SyncToDisk sync,
-                        const QString& shownPath) {
+namespace {
+
+// Fills a new file beside target and renames it over target.
+void ReplaceWith(const QString& target, SyncToDisk sync, const QString& shownPath,
+                 const std::function<void(NewFileBeside& file)>& fill) {
     const QByteArray targetName = Encoded(target);
     struct stat earlier {};
     const bool replacing = ::stat(targetName.constData(), &earlier) == 0;
 
     NewFileBeside file(target);
-    WriteAll(file.Descriptor(), bytes, shownPath);
+    fill(file);
     // The new file takes the earlier one's permissions, as writing into it would.
     if (replacing && ::fchmod(file.Descriptor(), earlier.st_mode & 07777) != 0) {
         throw FailureFromSystemError(errno, shownPath);
@@ -194,6 +198,22 @@ void ReplaceWithNewFile(const QString& target, QByteArrayView bytes, SyncToDisk 
     if (!file.CloseAndRename(targetName)) {
         throw FailureFromLastError(shownPath);
     }
+}
+
+}  // namespace
+
+void ReplaceWithNewFile(const QString& target, QByteArrayView bytes, SyncToDisk sync,
+                        const QString& shownPath) {
+    ReplaceWith(target, sync, shownPath,
+                [&](NewFileBeside& file) { WriteAll(file.Descriptor(), bytes, shownPath); });
+}
+
+// The writer opens the new file by its name and writes into the same file,
+// which stays open here for the permissions, the sync and the rename.
+void ReplaceWithNewFile(const QString& target,
+                        const std::function<void(const QString& newFile)>& write, SyncToDisk sync,
+                        const QString& shownPath) {
+    ReplaceWith(target, sync, shownPath, [&](NewFileBeside& file) { write(file.Path()); });
 }
 
 void MakeFolder(const QString& folder) {

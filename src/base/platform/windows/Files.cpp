@@ -70,20 +70,29 @@ FileKind KindBehindReparsePoint(const std::wstring& name, const QString& path) {
     return KindOfOpen(handle.Get(), path);
 }
 
+// Who fills a new file: this program through its handle, or a writer that
+// opens it again by its name.
+enum class FilledThrough { Handle, Name };
+
 // A file of its own beside the one it replaces, removed unless moved over it.
 class NewFileBeside {
 public:
-    explicit NewFileBeside(const QString& target) {
+    NewFileBeside(const QString& target, FilledThrough filled) {
+        // A writer that opens the file by its name must be let in, and cannot
+        // open a hidden file to write it; the file is hidden otherwise, so that
+        // a run killed half-way leaves nothing that looks like a team file or
+        // a printout.
+        const DWORD share = filled == FilledThrough::Name ? kShareAll : 0;
+        const DWORD attributes =
+            filled == FilledThrough::Name ? FILE_ATTRIBUTE_NORMAL : FILE_ATTRIBUTE_HIDDEN;
         const QFileInfo info(target);
         const QString stem =
             info.path() + QStringLiteral("/.") + info.fileName() + QLatin1Char('.');
         constexpr int kTries = 16;
         for (int attempt = 0; attempt < kTries && !file_.IsOpen(); ++attempt) {
             name_ = WideName(stem + QString::number(QRandomGenerator::system()->generate64(), 36));
-            // Hidden, so that a run killed half-way leaves nothing that looks
-            // like a team file or a printout.
-            file_ = OwnedHandle(CreateFileW(name_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                            FILE_ATTRIBUTE_HIDDEN, nullptr));
+            file_ = OwnedHandle(CreateFileW(name_.c_str(), GENERIC_WRITE, share, nullptr,
+                                            CREATE_NEW, attributes, nullptr));
             if (!file_.IsOpen() && GetLastError() != ERROR_FILE_EXISTS &&
                 GetLastError() != ERROR_ALREADY_EXISTS) {
                 break;
@@ -103,6 +112,19 @@ public:
     }
 
     HANDLE Handle() const { return file_.Get(); }
+    // A writer that takes a narrow name reaches only the letters of the
+    // system's code page: it is given the file's short name where the volume
+    // keeps one, which has none but those.
+    QString Path() const {
+        const DWORD size = GetShortPathNameW(name_.c_str(), nullptr, 0);
+        std::wstring shortName(size, L'\0');
+        if (size == 0 ||
+            GetShortPathNameW(name_.c_str(), shortName.data(), size) != size - 1) {
+            return QString::fromStdWString(name_);
+        }
+        shortName.resize(size - 1);
+        return QString::fromStdWString(shortName);
+    }
 
     // Shows the file again, closes it, so that a failure the close reports is
     // seen, and moves it over target in one step; GetLastError() tells why
@@ -232,12 +254,14 @@ std::unique_ptr<QFile> OpenOrdinaryFileForReading(const QString& path) {
     return file;
 }
 
+namespace {
+
 // MoveFileExW rather than ReplaceFileW: a ReplaceFileW that fails half-way may
 // leave the earlier file gone. Both files get the permissions of their folder.
-void ReplaceWithNewFile(const QString& target, QByteArrayView bytes, SyncToDisk sync,
-                        const QString& shownPath) {
-    NewFileBeside file(target);
-    WriteAll(file.Handle(), bytes, shownPath);
+void ReplaceWith(const QString& target, FilledThrough filled, SyncToDisk sync,
+                 const QString& shownPath, const std::function<void(NewFileBeside& file)>& fill) {
+    NewFileBeside file(target, filled);
+    fill(file);
     if (sync == SyncToDisk::Yes && !FlushFileBuffers(file.Handle())) {
         throw FailureFromLastError(shownPath);
     }
@@ -245,6 +269,23 @@ void ReplaceWithNewFile(const QString& target, QByteArrayView bytes, SyncToDisk 
     if (!file.CloseAndMove(WideName(target))) {
         throw FailureFromLastError(shownPath);
     }
+}
+
+}  // namespace
+
+void ReplaceWithNewFile(const QString& target, QByteArrayView bytes, SyncToDisk sync,
+                        const QString& shownPath) {
+    ReplaceWith(target, FilledThrough::Handle, sync, shownPath,
+                [&](NewFileBeside& file) { WriteAll(file.Handle(), bytes, shownPath); });
+}
+
+// The writer opens the new file by its name and writes into the same file,
+// which stays open here for the sync and the move.
+void ReplaceWithNewFile(const QString& target,
+                        const std::function<void(const QString& newFile)>& write, SyncToDisk sync,
+                        const QString& shownPath) {
+    ReplaceWith(target, FilledThrough::Name, sync, shownPath,
+                [&](NewFileBeside& file) { write(file.Path()); });
 }
 
 void MakeFolder(const QString& folder) {
