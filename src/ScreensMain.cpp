@@ -6,8 +6,8 @@
 #include "app/ui/FirstPaintExit.h"
 #include "app/ui/PlatformStart.h"
 #include "app/ui/ScreenRegistry.h"
-#include "base/FileSizeLimit.h"
 #include "base/GlobalVariables.h"
+#include "base/platform/Platform.h"
 #include "base/ui/AppContext.h"
 #include "base/ui/Appearance.h"
 #include "base/ui/QtDialogs.h"
@@ -16,7 +16,7 @@
 #include "printing/ui/PrinterOrScreenDestination.h"
 
 int main(int argc, char** argv) {
-    KeepRunningAtFileSizeLimit();
+    ReportFileFaultsAsFailures();
     if (const std::optional<int> status = RunCommandLine(argc, argv)) {
         return *status;
     }

@@ -116,14 +116,6 @@ int RunCommand(const QStringList& arguments, CommandStreams& streams,
     return command->run(run);
 }
 
-QStringList ProgramArguments(int argc, char** argv) {
-    QStringList arguments;
-    for (int at = 1; at < argc; ++at) {
-        arguments << QString::fromLocal8Bit(argv[at]);
-    }
-    return arguments;
-}
-
 bool StartsScreens(const QStringList& arguments) {
     return arguments.isEmpty() ||
            (arguments.size() == 1 && arguments[0] == QLatin1String(kExitAfterFirstPaintOption));

@@ -82,9 +82,6 @@ int UsageError(const CommandRun& run, const QString& reason);
 int RunCommand(const QStringList& arguments, CommandStreams& streams,
                DestinationFactory destinationFor);
 
-// The program's arguments after its name.
-QStringList ProgramArguments(int argc, char** argv);
-
 // Whether the arguments start the screens rather than a command.
 bool StartsScreens(const QStringList& arguments);
 

@@ -1,41 +1,46 @@
 #include "app/ScreensProgram.h"
 
-#include <unistd.h>
+#include <QDir>
+#include <QFileInfo>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <filesystem>
-#include <system_error>
 
 #include "app/CommandLine.h"
+#include "base/platform/Platform.h"
 
 namespace {
 
 // Beside this program in the build; in a folder of its own when installed.
-std::filesystem::path ScreensProgramPath(const std::filesystem::path& folder) {
-    const std::filesystem::path beside = folder / kScreensProgramName;
-    const std::filesystem::path installed = folder / BRAV_SCREENS_FROM_BIN / kScreensProgramName;
-    if (access(beside.c_str(), X_OK) != 0 && access(installed.c_str(), X_OK) == 0) {
-        return installed.lexically_normal();
+QString ScreensProgramPath(const QString& folder) {
+    const QString name = ProgramFileName(QLatin1String(kScreensProgramName));
+    const QString beside = QDir(folder).filePath(name);
+    const QString installed =
+        QDir::cleanPath(QDir(folder).filePath(QStringLiteral(BRAV_SCREENS_FROM_BIN "/") + name));
+    if (!QFileInfo(beside).isExecutable() && QFileInfo(installed).isExecutable()) {
+        return installed;
     }
     return beside;
+}
+
+int SayWhy(int errorCode, const char* what, const QString& program) {
+    std::fprintf(stderr, "brav4student: %s %s: %s\n", what,
+                 QDir::toNativeSeparators(program).toLocal8Bit().constData(),
+                 SystemMessage(errorCode).toLocal8Bit().constData());
+    return kExitFailure;
 }
 
 }  // namespace
 
 int ExecScreensProgram(char** argv) {
-    std::error_code error;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) {
-        std::fprintf(stderr, "brav4student: cannot find its own folder to start %s: %s\n",
-                     kScreensProgramName, error.message().c_str());
-        return kExitFailure;
+    const QString self = OwnProgramPath();
+    if (self.isEmpty()) {
+        return SayWhy(LastErrorCode(), "cannot find its own folder to start",
+                      QLatin1String(kScreensProgramName));
     }
-    const std::string screens = ScreensProgramPath(self.parent_path()).string();
+    const QString screens = ScreensProgramPath(QFileInfo(self).path());
     // argv[0] stays, so the screens keep this program's name.
-    execv(screens.c_str(), argv);
-    std::fprintf(stderr, "brav4student: cannot start the screens program %s: %s\n", screens.c_str(),
-                 std::strerror(errno));
-    return kExitFailure;
+    if (const std::optional<int> status = RunInstead(screens, argv)) {
+        return *status;
+    }
+    return SayWhy(LastErrorCode(), "cannot start the screens program", screens);
 }

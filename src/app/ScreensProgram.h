@@ -4,7 +4,8 @@
 // the build and in libexec/brav4student/ when installed.
 inline constexpr char kScreensProgramName[] = "brav4student-screens";
 
-// Replaces this process with the screens program of the running one, with the
-// same arguments. Returns only when that fails, after saying why on
-// standard error, with the exit status for a failure.
+// Runs the screens program in place of this one, with the same arguments:
+// replaces this process, or on Windows starts it and returns its exit status.
+// When it cannot be started, says why on standard error and returns the exit
+// status for a failure.
 int ExecScreensProgram(char** argv);

@@ -1,12 +1,13 @@
 #include "base/ItemReader.h"
 
+#include <QDir>
+
 #include "base/Failure.h"
 #include "base/NumberText.h"
 #include "base/SystemErrors.h"
 #include "base/Windows1252.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <string_view>
 
@@ -19,19 +20,19 @@ bool IsLineEnd(int c) {
 }  // namespace
 
 ItemReader::ItemReader(QIODevice& device, const QString& path, const ItemRules& rules)
-    : device_(device), path_(path), rules_(rules) {}
+    : device_(device), path_(QDir::toNativeSeparators(path)), rules_(rules) {}
 
 int ItemReader::Refill() {
     CountLines();
     countedTo_ = 0;
     const qint64 room = std::min<qint64>(sizeof buffer_, rules_.byteLimit - bytesRead_);
-    errno = 0;
+    SetLastErrorCode(0);
     bufferSize_ = room > 0 ? device_.read(buffer_, room) : 0;
     bufferAt_ = 0;
     if (bufferSize_ < 0) {
         const int error = LastErrorCode();
         bufferSize_ = 0;
-        throw FailureFromErrno(error, path_);
+        throw FailureFromSystemError(error, path_);
     }
     if (bufferSize_ == 0) {
         return kEnd;

@@ -76,7 +76,7 @@ private:
     QString ReadTextField(bool* quoted);
 
     QIODevice& device_;
-    QString path_;
+    QString path_;  // as the system writes it, for the failures' descriptions
     ItemRules rules_;
     char buffer_[8192];
     qint64 bufferSize_ = 0;

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+#include "base/platform/Platform.h"
+
 // Every file the program writes (the decision file, text and PDF printouts)
 // goes through here, so that no run can cost a file: a name that holds
 // anything but an ordinary file is refused and left alone, and a file is only
@@ -16,8 +18,6 @@
 // one of them or to nothing. A pipe is never opened, so nothing waits for a
 // reader. Returns the file that the output replaces: path, with links followed.
 QString CheckOutputPath(const QString& path);
-
-enum class SyncToDisk { No, Yes };
 
 // Writes bytes into a new file of its own beside the file at path and renames
 // it over that one, so that the name holds either the earlier file or the whole

@@ -4,8 +4,8 @@
 #include <QStringList>
 
 // True when both paths name one existing file, however reached: through
-// symbolic links, hard links or different spellings (the same device and
-// inode once every link is followed).
+// symbolic links, hard links or different spellings (the same volume and
+// file index once every link is followed).
 bool IsSameFile(const QString& first, const QString& second);
 
 // Raises failure 75 (Path/File access error) when output is one of inputs, so

@@ -1,5 +1,7 @@
 #include "base/SessionState.h"
 
+#include <QDir>
+
 namespace {
 
 QString TeamName(const SessionState& session, const char* prefix, std::int16_t company) {
@@ -14,7 +16,8 @@ QString TeamFileName(const SessionState& session, const char* prefix, std::int16
 }  // namespace
 
 QString FileLocationOf(const QString& folderPath) {
-    return folderPath.endsWith(QLatin1Char('/')) ? folderPath : folderPath + QLatin1Char('/');
+    const QString folder = QDir::toNativeSeparators(folderPath);
+    return folder.endsWith(QDir::separator()) ? folder : folder + QDir::separator();
 }
 
 void RunMainMenuLoadStep(SessionState& session) {

@@ -19,7 +19,9 @@ struct SessionState {
 
 inline const QString kPeriodOneIncidentLetters = QStringLiteral("ABCDEFGHIJKLMN");
 
-// A folder path as a file location: ending with "/" (the root "/" already does).
+// A folder path as a file location: in the system's own separators, ending
+// with one ("/" on Linux, "\" on Windows; a root such as "/" or "C:\" already
+// does).
 QString FileLocationOf(const QString& folderPath);
 
 // The main menu's load step, run when the menu loads and when a command starts

@@ -19,9 +19,6 @@ QString ResolveTeamFile(const QString& path);
 // True when ResolveTeamFile finds an ordinary file; the file is not opened.
 bool TeamFileExists(const QString& path);
 
-// 76 when folder is missing or not a folder, 70 when it cannot be searched.
-void CheckFolder(const QString& folder);
-
 // Opens the team file for reading: 76 when its folder is missing, 70 when the
 // folder cannot be searched, 53 when the file is missing, 75 when the name
 // holds anything but an ordinary file, the mapped system error otherwise. A

@@ -6,7 +6,6 @@
 
 #include <xlsxwriter.h>
 
-#include <cerrno>
 #include <clocale>
 #include <map>
 #include <memory>
@@ -74,7 +73,7 @@ public:
         for (const Worksheet& sheet : book_.sheets) {
             WriteSheet(sheet);
         }
-        errno = 0;
+        SetLastErrorCode(0);
         const lxw_error closed = workbook_close(workbook_.release());
         if (closed != LXW_NO_ERROR) {
             throw FailureFromLastError(path_);

@@ -5,7 +5,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <cerrno>
 
 #include "base/FileStamp.h"
 #include "base/GlobalVariables.h"
@@ -45,7 +44,7 @@ QByteArray ReadUpTo(QIODevice& device, qint64 limit, const QString& path) {
     QByteArray bytes;
     char chunk[4096];
     while (bytes.size() < limit) {
-        errno = 0;
+        SetLastErrorCode(0);
         const qint64 read =
             device.read(chunk, std::min<qint64>(sizeof chunk, limit - bytes.size()));
         if (read < 0) {

@@ -204,7 +204,15 @@ Figure FormatPicture(double value) {
 }
 
 Figure CurrencyText(double value) {
-    return {QLocale().toCurrencyString(FiniteValue(value), QString(), 0), value,
+#ifdef Q_OS_WIN
+    // Qt writes a currency in Windows' regional settings with the user's
+    // number of decimals, whatever it is asked for; the data of the user's
+    // own language and country write it whole, as on every other system.
+    const QLocale regional(QLocale().name());
+#else
+    const QLocale regional;
+#endif
+    return {regional.toCurrencyString(FiniteValue(value), QString(), 0), value,
             Figure::Form::Currency};
 }
 

@@ -1,7 +1,5 @@
 #include "printing/TextPageDevice.h"
 
-#include <cerrno>
-
 #include "base/SystemErrors.h"
 
 namespace {
@@ -31,7 +29,7 @@ void AppendUtf8(QByteArray& bytes, const QString& text) {
 TextPageDevice::TextPageDevice(QIODevice& output) : output_(output) {}
 
 void TextPageDevice::Write(QByteArrayView bytes) {
-    errno = 0;
+    SetLastErrorCode(0);
     if (output_.write(bytes.data(), bytes.size()) != bytes.size()) {
         throw FailureFromLastError(QString());
     }

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <memory>
 
@@ -13,7 +11,12 @@
 #include "base/GlobalVariables.h"
 #include "decisions/DecisionFile.h"
 #include "printing/PrintDestination.h"
+#include "support/LinuxOnly.h"
 #include "support/ResultsFileWriter.h"
+
+#ifdef Q_OS_LINUX
+#include "support/platform/SpecialFiles.h"
+#endif
 
 namespace {
 
@@ -294,10 +297,11 @@ TEST_F(TeamFolder, EveryFormOfTheOptionsGivesTheSamePrintout) {
     EXPECT_EQ(Bytes(PathOf("forms.txt")), Bytes(PathOf("plain.txt")));
 }
 
+#ifdef Q_OS_LINUX
 // However the output reaches an input file, it is refused before anything is
 // read or written.
 TEST_F(TeamFolder, OutputThatIsAnInputIsRefused) {
-    ASSERT_EQ(::symlink("Data3.B2", PathOf("mid").toLocal8Bit().constData()), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("Data3.B2"), PathOf("mid")));
     const struct {
         const char* name;
         const char* command;
@@ -315,11 +319,9 @@ TEST_F(TeamFolder, OutputThatIsAnInputIsRefused) {
     };
     for (const auto& row : rows) {
         const QString output = PathOf(row.output);
-        const QByteArray target =
-            row.hard ? PathOf(row.target).toLocal8Bit() : QByteArray(row.target);
-        const int made = row.hard ? ::link(target.constData(), output.toLocal8Bit().constData())
-                                  : ::symlink(target.constData(), output.toLocal8Bit().constData());
-        ASSERT_EQ(made, 0) << row.name;
+        const bool made = row.hard ? MakeHardLink(PathOf(row.target), output)
+                                   : QFile::link(QString::fromLatin1(row.target), output);
+        ASSERT_TRUE(made) << row.name;
 
         const CommandResult result = RunArguments(Arguments(row.command, output));
         EXPECT_EQ(result.status, kExitFailure) << row.name;
@@ -336,14 +338,15 @@ TEST_F(TeamFolder, OutputThatIsAnInputIsRefused) {
 // The instructor's program may write the results file's name in capitals.
 TEST_F(TeamFolder, OutputThatIsTheResultsFileUnderAnotherCaseIsRefused) {
     ASSERT_TRUE(QFile::rename(PathOf("Data3.B2"), PathOf("DATA3.B2")));
-    ASSERT_EQ(::link(PathOf("DATA3.B2").toLocal8Bit().constData(),
-                     PathOf("r.txt").toLocal8Bit().constData()),
-              0);
+    ASSERT_TRUE(MakeHardLink(PathOf("DATA3.B2"), PathOf("r.txt")));
     const CommandResult result = RunArguments(Arguments("report", PathOf("r.txt")));
     EXPECT_EQ(result.status, kExitFailure);
     EXPECT_TRUE(result.err.startsWith(QStringLiteral("Unknown Error\nError Number: 75\n")));
     EXPECT_EQ(Bytes(PathOf("DATA3.B2")), resultsBytes_);
 }
+#else
+SKIPPED_WITHOUT_LINUX(TeamFolderOutputThatIsAnInputThroughALinkIsRefused, "links")
+#endif
 
 TEST_F(TeamFolder, OutputBesideTheInputsIsWritten) {
     for (const char* command : {"report", "recap"}) {

@@ -8,6 +8,7 @@
 #include "app/CommandLine.h"
 #include "support/CommandMessage.h"
 #include "support/HistoryFolder.h"
+#include "support/LinuxOnly.h"
 #include "support/ResultsFileWriter.h"
 #include "support/WorkbookLines.h"
 
@@ -128,12 +129,18 @@ TEST_F(HistoryCommand, FailsWithTheFirstPeriodsMessageWhenNothingIsRead) {
         {Folder() + QStringLiteral("empty"),
          {},
          53,
-         QStringLiteral("File not found: ") + Folder() + QStringLiteral("empty/Data3.B1")},
-        {damaged, {}, 62, QStringLiteral("Input past end of file: ") + damaged + "Data3.B1"},
+         QStringLiteral("File not found: ") +
+             QDir::toNativeSeparators(Folder() + QStringLiteral("empty/Data3.B1"))},
+        {damaged,
+         {},
+         62,
+         QStringLiteral("Input past end of file: ") +
+             QDir::toNativeSeparators(damaged + QStringLiteral("Data3.B1"))},
         {Folder(),
          {QStringLiteral("--output"), missingOutputFolder},
          76,
-         QStringLiteral("Path not found: ") + Folder() + QStringLiteral("none")},
+         QStringLiteral("Path not found: ") +
+             QDir::toNativeSeparators(Folder() + QStringLiteral("none"))},
     };
     ASSERT_TRUE(QDir().mkpath(Folder() + QStringLiteral("empty")));
     for (const auto& row : rows) {
@@ -145,6 +152,7 @@ TEST_F(HistoryCommand, FailsWithTheFirstPeriodsMessageWhenNothingIsRead) {
     EXPECT_FALSE(QFile::exists(missingOutputFolder));
 }
 
+#ifdef Q_OS_LINUX
 // An --output that names one of the results files, however reached, is refused
 // and the file kept as it was.
 TEST_F(HistoryCommand, NeverWritesOverAResultsFile) {
@@ -162,6 +170,9 @@ TEST_F(HistoryCommand, NeverWritesOverAResultsFile) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);
 }
+#else
+SKIPPED_WITHOUT_LINUX(HistoryCommandNeverWritesOverAResultsFileThroughALink, "symbolic links")
+#endif
 
 TEST_F(HistoryCommand, BadArgumentsAreUsageErrors) {
     const QString folder = folder_.path();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QDir>
 
 #include <algorithm>
 #include <cerrno>
@@ -9,6 +10,7 @@
 
 #include "base/Failure.h"
 #include "base/ItemReader.h"
+#include "base/platform/Platform.h"
 
 namespace {
 
@@ -50,7 +52,7 @@ int FailureOf(const std::function<void()>& read) {
 }
 
 // Gives its bytes, then fails every read as a device does, with errorCode in
-// errno (a medium pulled out, a disk that stops answering).
+// the system's last error (a medium pulled out, a disk that stops answering).
 class FailingDevice : public QIODevice {
 public:
     FailingDevice(QByteArray bytes, int errorCode)
@@ -62,7 +64,7 @@ public:
 protected:
     qint64 readData(char* data, qint64 maxSize) override {
         if (bytes_.isEmpty()) {
-            errno = errorCode_;
+            SetLastErrorCode(errorCode_);
             return -1;
         }
         const qint64 count = std::min<qint64>(maxSize, bytes_.size());
@@ -138,6 +140,18 @@ struct ReadErrorRow {
     int number;
 };
 
+// Win32 codes by number, as winerror.h numbers them.
+const ReadErrorRow kReadErrors[] = {
+#ifdef Q_OS_WIN
+    {"Io", 1117, 57},        // ERROR_IO_DEVICE
+    {"MediumGone", 21, 71},  // ERROR_NOT_READY
+#else
+    {"Io", EIO, 57},
+    {"MediumGone", ENOMEDIUM, 71},
+#endif
+    {"NoErrorGiven", 0, 57},
+};
+
 class ReadErrors : public testing::TestWithParam<ReadErrorRow> {};
 
 // The items before the fault read as they are; the fault is the device's
@@ -152,15 +166,13 @@ TEST_P(ReadErrors, RaiseTheFailureOfTheDeviceError) {
         ADD_FAILURE() << "no failure raised";
     } catch (const Failure& failure) {
         EXPECT_EQ(failure.Number(), GetParam().number);
-        EXPECT_TRUE(failure.Description().endsWith(QStringLiteral(": /media/team/Data3.B2")))
+        EXPECT_TRUE(failure.Description().endsWith(
+            QDir::toNativeSeparators(QStringLiteral(": /media/team/Data3.B2"))))
             << failure.Description().toStdString();
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Errors, ReadErrors,
-                         testing::Values(ReadErrorRow{"Io", EIO, 57},
-                                         ReadErrorRow{"MediumGone", ENOMEDIUM, 71},
-                                         ReadErrorRow{"NoErrorGiven", 0, 57}),
+INSTANTIATE_TEST_SUITE_P(Errors, ReadErrors, testing::ValuesIn(kReadErrors),
                          [](const testing::TestParamInfo<ReadErrorRow>& info) {
                              return std::string(info.param.name);
                          });

@@ -224,7 +224,8 @@ TEST_P(DamagedDecisionFiles, RaiseTheirFailureAndKeepTheSessionSound) {
         ADD_FAILURE() << "no failure";
     } catch (const Failure& failure) {
         EXPECT_EQ(failure.Number(), row.failureNumber);
-        EXPECT_TRUE(failure.Description().contains(QStringLiteral("/teams/Team1.A1")))
+        EXPECT_TRUE(failure.Description().contains(
+            QDir::toNativeSeparators(QStringLiteral("/teams/Team1.A1"))))
             << failure.Description().toStdString();
         EXPECT_TRUE(failure.Description().contains(QLatin1String(row.named)))
             << failure.Description().toStdString();

@@ -7,7 +7,11 @@
 #include "base/Failure.h"
 #include "printing/ReportPrinter.h"
 #include "printing/TextFileDestination.h"
-#include "support/Unprivileged.h"
+#include "support/LinuxOnly.h"
+
+#ifdef Q_OS_LINUX
+#include "support/platform/Unprivileged.h"
+#endif
 
 namespace {
 
@@ -69,12 +73,19 @@ TEST_F(TextFileDestinationTest, WriteProtectedEarlierPrintoutIsRefusedAndStays) 
                                                           QFile::WriteOwner | QFile::ExeOwner));
     WriteEarlier("an earlier recap\n");
     ASSERT_TRUE(QFile::setPermissions(path_, QFile::ReadOwner | QFile::ReadOther));
+#ifdef Q_OS_LINUX
+    // As a student: root passes every permission check.
     EXPECT_EQ(RunAsUnprivilegedUser([this] { return PrintLines(path_, 3); }),
               FailureNumber::PermissionDenied);
+#else
+    // The read-only attribute holds for every user.
+    EXPECT_EQ(PrintLines(path_, 3), FailureNumber::PermissionDenied);
+#endif
     EXPECT_EQ(ReadAll(path_), QByteArray("an earlier recap\n"));
     EXPECT_EQ(FolderEntries(), QStringList{QStringLiteral("recap.txt")});
 }
 
+#ifdef Q_OS_LINUX
 TEST_F(TextFileDestinationTest, FolderThatCannotBeSearchedIsPermissionDenied) {
     ASSERT_TRUE(QFile::setPermissions(folder_.path(), QFile::ReadOther | QFile::ExeOther |
                                                           QFile::ReadOwner | QFile::WriteOwner |
@@ -101,5 +112,9 @@ TEST_F(TextFileDestinationTest, FileSizeLimitIsDiskFullAndKeepsTheEarlierPrintou
     EXPECT_EQ(RunWithFileSizeLimit(100000, [this] { return PrintLines(path_, 100); }), 0);
     EXPECT_EQ(ReadAll(path_).size(), 100 * 21 + 2);
 }
+#else
+SKIPPED_WITHOUT_LINUX(TextFileDestinationAsAnotherUserAndUnderAFileSizeLimit,
+                      "a second user and a file-size limit")
+#endif
 
 }  // namespace

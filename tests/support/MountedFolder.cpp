@@ -3,12 +3,14 @@
 #include <QFile>
 #include <QProcess>
 
-#include <unistd.h>
-
-#include "support/PrivateMounts.h"
+#ifdef Q_OS_LINUX
+#include "support/platform/PrivateMounts.h"
+#include "support/platform/SpecialFiles.h"
+#endif
 
 bool MountedFolder::Run(const QStringList& arguments) {
-    if (::geteuid() != 0) {
+#ifdef Q_OS_LINUX
+    if (!RunsAsRoot()) {
         why_ = QStringLiteral("mounting needs root");
         return false;
     }
@@ -16,6 +18,10 @@ bool MountedFolder::Run(const QStringList& arguments) {
         why_ = QStringLiteral("no mount namespace of the test's own to mount in");
         return false;
     }
+#else
+    why_ = QStringLiteral("the tests mount in a mount namespace of their own, on Linux only");
+    return false;
+#endif
     QProcess process;
     process.start(QStringLiteral("mount"), arguments);
     if (!process.waitForFinished(10000) || process.exitCode() != 0) {

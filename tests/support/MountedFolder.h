@@ -5,9 +5,10 @@
 
 // A folder on a file system of its own, for faults that only a real device
 // shows: a tiny tmpfs that fills up, or a folder mounted read-only. Mounting
-// needs root (CI runs as root) and happens only in the test's own mount
-// namespace (PrivateMounts.h), so that no mount outlives the test, even one
-// that crashes; IsMounted() says whether it worked, and Why() why not.
+// needs root (CI runs as root) and Linux, and happens only in the test's own
+// mount namespace (platform/PrivateMounts.h), so that no mount outlives the
+// test, even one that crashes; IsMounted() says whether it worked, and Why()
+// why not.
 class MountedFolder {
 public:
     // A tmpfs of sizeBytes.

@@ -9,5 +9,6 @@ QString TestCupsFolder();
 // printers, however it was started: no print queue is reached unless a test
 // points CUPS_SERVER at the run's own scheduler, neither the machine's nor the
 // user's printing settings are read, the home folder is one of the build, and
-// mounts are the process's own (PrivateMounts.h). Call first in main.
+// on Linux mounts are the process's own (platform/PrivateMounts.h). Call first
+// in main.
 void IsolateFromTheMachine();

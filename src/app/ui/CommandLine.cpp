@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "app/ui/PlatformStart.h"
+#include "base/platform/Platform.h"
 #include "printing/TextFileDestination.h"
 #include "printing/WorkbookFileDestination.h"
 #include "printing/ui/PdfFileDestination.h"
@@ -23,7 +24,7 @@ std::unique_ptr<PrintDestination> DestinationFor(OutputKind kind, const QString&
 }
 
 std::optional<int> RunCommandLine(int argc, char** argv) {
-    const QStringList arguments = ProgramArguments(argc, argv);
+    const QStringList arguments = ProgramArgumentsOf(argc, argv);
     if (StartsScreens(arguments)) {
         return std::nullopt;
     }

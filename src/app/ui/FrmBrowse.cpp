@@ -11,13 +11,11 @@
 #include <QStorageInfo>
 #include <QStyle>
 
-#include <cerrno>
-#include <map>
-
 #include "base/Dialogs.h"
 #include "base/Failure.h"
 #include "base/GlobalVariables.h"
 #include "base/SystemErrors.h"
+#include "base/platform/Platform.h"
 #include "base/ui/AppContext.h"
 #include "base/ui/ScreenApplication.h"
 #include "base/ui/ScreenColours.h"
@@ -30,8 +28,8 @@ namespace {
 constexpr int kFolderRole = Qt::UserRole;
 
 bool IsInside(const QString& folder, const QString& root) {
-    return root == QStringLiteral("/") || folder == root ||
-           folder.startsWith(root + QLatin1Char('/'));
+    const QString below = root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/');
+    return folder == root || folder.startsWith(below);
 }
 
 // The folder and each folder above it, from the root down.
@@ -45,22 +43,19 @@ QStringList FolderChain(const QString& folder) {
     return chain;
 }
 
+// A root has no name of its own: it is shown as the system writes it ("C:\").
 QString FolderName(const QString& path) {
     const QString name = QFileInfo(path).fileName();
-    return name.isEmpty() ? path : name;
+    return name.isEmpty() ? QDir::toNativeSeparators(path) : name;
 }
 
 void CheckReadable(const QString& folder) {
-    const QFileInfo info(folder);
-    if (!info.isDir()) {
-        throw Failure(FailureNumber::PathNotFound,
-                      QStringLiteral("Path not found: %1").arg(QDir::toNativeSeparators(folder)));
-    }
-    if (!info.isReadable() || !info.isExecutable()) {
-        throw FailureFromErrno(EACCES, folder);
+    CheckFolderReachable(folder);
+    if (!QFileInfo(folder).isReadable()) {
+        throw PermissionDenied(folder);
     }
     if (!QStorageInfo(folder).isReady()) {
-        throw FailureFromErrno(ENOMEDIUM, folder);
+        throw DiskNotReady(folder);
     }
 }
 
@@ -125,22 +120,13 @@ FrmBrowse::FrmBrowse(AppContext& context)
 }
 
 void FrmBrowse::FillDriveList() {
-    std::map<QString, QString> drives;  // root path -> shown text, sorted by root
-    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-        if (!volume.isValid()) {
-            continue;
-        }
-        const QString root = volume.rootPath();
-        const QString name = volume.name();
-        drives.emplace(root, name.isEmpty() ? root : QStringLiteral("%1  [%2]").arg(root, name));
-    }
     const QSignalBlocker blocker(drive1_);
     int current = -1;
     int longestRoot = -1;
-    for (const auto& [root, text] : drives) {
-        drive1_->addItem(text, root);
-        if (IsInside(currentFolder_, root) && root.size() > longestRoot) {
-            longestRoot = static_cast<int>(root.size());
+    for (const Drive& drive : MachineDrives()) {
+        drive1_->addItem(drive.shown, drive.root);
+        if (IsInside(currentFolder_, drive.root) && drive.root.size() > longestRoot) {
+            longestRoot = static_cast<int>(drive.root.size());
             current = drive1_->count() - 1;
         }
     }

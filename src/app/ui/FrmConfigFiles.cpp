@@ -9,16 +9,12 @@
 #include <QSignalBlocker>
 #include <QStringList>
 
-#include <sys/stat.h>
-
-#include <cerrno>
-
 #include "base/Dialogs.h"
 #include "base/ErrorMessages.h"
 #include "base/Failure.h"
 #include "base/GlobalVariables.h"
 #include "base/ReportErrorHandler.h"
-#include "base/SystemErrors.h"
+#include "base/platform/Platform.h"
 #include "base/ui/AppContext.h"
 #include "base/ui/ScreenApplication.h"
 #include "base/ui/ScreenColours.h"
@@ -89,10 +85,7 @@ FrmConfigFiles::FrmConfigFiles(AppContext& context)
         AddList(*this, QStringLiteral("cboNC"), QRect(3120, 2040, 975, 315), OneTo(kLastCompany));
     TieLabel(*company, *cboNC_);
     QLabel* location = AddLabel(*this, QStringLiteral("Label4"), QRect(480, 2640, 2895, 500),
-                                QStringLiteral(" Enter your file location: /media   ") +
-                                    UnbrokenPath(QStringLiteral("~/BravStudentHistory")) +
-                                    QStringLiteral(" or Browse for it>"),
-                                {kCream, true, false, std::nullopt});
+                                LocationListHint(), {kCream, true, false, std::nullopt});
     const FixedLocations& locations = context_.locations;
     cboStudentDecisions_ =
         AddList(*this, QStringLiteral("cboStudentDecisions"), QRect(3480, 2760, 1695, 315),
@@ -206,9 +199,7 @@ void FrmConfigFiles::MakeHistoryFolder(const QString& folder) {
     if (QFileInfo(folder).isDir()) {
         return;
     }
-    if (::mkdir(QFile::encodeName(folder).constData(), 0777) != 0) {
-        throw FailureFromErrno(errno, folder);
-    }
+    MakeFolder(folder);
     context_.dialogs.ShowMessage({folder + QStringLiteral(" Directory has been created"),
                                   QStringLiteral("A new Directory has been created"),
                                   MessageIcon::Error, MessageButtons::Ok});

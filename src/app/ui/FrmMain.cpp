@@ -52,10 +52,7 @@ FrmMain::FrmMain(AppContext& context)
     QPushButton* exitButton =
         AddButton(*this, QStringLiteral("Command4"), QRect(480, 4560, 3000, 375),
                   QStringLiteral("Exit"), BoldFont96(), SystemMenuColour());
-    AddLabel(*this, QStringLiteral("Label4"), QRect(240, 5040, 3495, 855),
-             QStringLiteral("If you get an Error 52, 53, or \"File not found,\" check your file "
-                            "location on the \"Configuration\" screen. Are your files in "
-                            "/media, /mnt or ~/BravStudentHistory?"),
+    AddLabel(*this, QStringLiteral("Label4"), QRect(240, 5040, 3495, 855), MenuLocationAdvice(),
              {kCream, true, true, std::nullopt});
     // Added below the form's own controls, which keep their places.
     QPushButton* history =

@@ -7,6 +7,14 @@
 
 namespace {
 
+// Windows' own platform needs no display and draws with the system's fonts;
+// Qt's offscreen platform has no fonts there.
+#ifdef Q_OS_WIN
+constexpr char kDrawingPlatform[] = "windows";
+#else
+constexpr char kDrawingPlatform[] = "offscreen";
+#endif
+
 // What is written when Qt's start fails; set only while an application starts.
 QByteArray startFailureMessage;
 QtMessageHandler handlerBefore = nullptr;
@@ -51,8 +59,9 @@ std::unique_ptr<ScreenApplication> StartScreensApplication(int& argc, char** arg
 std::unique_ptr<QGuiApplication> StartDrawingApplication(char** argv) {
     // Qt keeps a reference to the count for the application's life.
     static int programNameOnly = 1;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", kDrawingPlatform);
     return StartGuarded<QGuiApplication>(
-        QStringLiteral("cannot draw the printout: Qt's offscreen platform could not be started."),
+        QStringLiteral("cannot draw the printout: Qt's %1 platform could not be started.")
+            .arg(QLatin1String(kDrawingPlatform)),
         programNameOnly, argv);
 }

@@ -14,7 +14,7 @@
 #include <QStyle>
 #include <QUrl>
 
-#include "base/PrintScheduler.h"
+#include "base/platform/PrintSystem.h"
 
 namespace {
 
@@ -158,6 +158,20 @@ void TakeChoices(const QPrinter& printer, const QPrintDialog& dialog, PrinterSet
                               layout.margins(QPageLayout::Point)};
 }
 
+// A printout has no selection and no current page; the rest is honoured.
+// Qt's own dialog prints to a PDF file; the Windows one would write the
+// printer's own language to a file, of no use to a student, and there
+// "Microsoft Print to PDF" is the printer that makes a PDF file.
+QAbstractPrintDialog::PrintDialogOptions PrinterDialogOptions() {
+    QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintPageRange |
+                                                       QAbstractPrintDialog::PrintCollateCopies |
+                                                       QAbstractPrintDialog::PrintShowPageSize;
+#ifndef Q_OS_WIN
+    options |= QAbstractPrintDialog::PrintToFile;
+#endif
+    return options;
+}
+
 }  // namespace
 
 bool QtDialogs::ShowPrinterDialog(PrinterSetup& setup) {
@@ -166,10 +180,7 @@ bool QtDialogs::ShowPrinterDialog(PrinterSetup& setup) {
     QPrinter printer(QPrinter::HighResolution);
     PresetPrinter(printer, setup);
     QPrintDialog dialog(&printer, QApplication::activeWindow());
-    // A printout has no selection and no current page; the rest is honoured.
-    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
-                      QAbstractPrintDialog::PrintCollateCopies |
-                      QAbstractPrintDialog::PrintShowPageSize);
+    dialog.setOptions(PrinterDialogOptions());
     if (dialog.exec() != QDialog::Accepted) {
         return false;
     }

@@ -3,8 +3,6 @@
 #include <QBuffer>
 #include <QPdfWriter>
 
-#include <cerrno>
-
 #include "base/Dialogs.h"
 #include "base/OutputFile.h"
 #include "base/SystemErrors.h"
@@ -29,7 +27,7 @@ public:
 
     QPagedPaintDevice& Device() override { return writer_; }
 
-    Failure BeginFailure() const override { return FailureFromErrno(EIO, path_); }
+    Failure BeginFailure() const override { return DeviceIoError(path_); }
 
     // A printout can be printed again, so it is not synced to disk.
     void Deliver() override { ReplaceFileWhole(path_, bytes_, SyncToDisk::No); }

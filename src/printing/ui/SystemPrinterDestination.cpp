@@ -4,8 +4,7 @@
 #include <QPrinterInfo>
 
 #include "base/Dialogs.h"
-#include "base/PrintScheduler.h"
-#include "printing/ui/CupsRequestStatus.h"
+#include "base/platform/PrintSystem.h"
 #include "printing/ui/PageGeometry.h"
 #include "printing/ui/PaintedPageDevice.h"
 #include "printing/ui/PdfFileDestination.h"
@@ -54,7 +53,7 @@ public:
     }
 
     void Deliver() override {
-        if (const std::optional<QString> refusal = LastCupsRequestRefusal()) {
+        if (const std::optional<QString> refusal = LastPrintJobRefusal()) {
             throw Failure(FailureNumber::PrinterNotReady,
                           QStringLiteral("Printer not ready: %1 did not take the job (%2)")
                               .arg(printer_.printerName(), *refusal));

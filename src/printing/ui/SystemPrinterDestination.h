@@ -2,7 +2,8 @@
 
 #include "printing/PrintDestination.h"
 
-// The system printer, through Qt's print support and CUPS: the printer that
+// The system printer, through Qt's print support (CUPS, or the spooler on
+// Windows, where "Microsoft Print to PDF" is one more printer): the printer that
 // the printer dialog chose, or else the system's default printer; or the PDF
 // file that the dialog's "Print to File" named, which no printer takes part in.
 //

@@ -37,6 +37,14 @@ protected:
         FAIL() << "folder not listed: " << folder.toStdString();
     }
 
+    // The root of the drive or file system that holds folder.
+    static QString RootOf(const QString& folder) {
+        QDir dir(folder);
+        while (dir.cdUp()) {
+        }
+        return dir.absolutePath();
+    }
+
     QString ShownLocation() {
         auto* label = Find<QLabel>(ScreenId::Browse, QStringLiteral("lblFileLocation"));
         return label ? label->text() : QString();
@@ -68,8 +76,8 @@ TEST_F(BrowseScreen, ChoosingBrowseHidesTheConfigurationAndOpensIt) {
     EXPECT_FALSE(files->focusPolicy() & Qt::TabFocus);
 }
 
-// The chosen folder becomes the file location with a closing "/"; the root
-// has one already.
+// The chosen folder becomes the file location with a closing separator ("/",
+// or "\" on Windows); the root has one already.
 struct PathRow {
     const char* name;
     const char* folderInHome;  // null: the root
@@ -80,8 +88,9 @@ class BrowsePathRule : public BrowseScreen, public testing::WithParamInterface<P
 
 TEST_P(BrowsePathRule, ChooseSetsTheLocationAndContinueAcceptsIt) {
     const PathRow& row = GetParam();
-    QString folder = QStringLiteral("/");
-    QString expected = QStringLiteral("/");
+    // The folder list starts at the current folder, on its drive.
+    QString folder = RootOf(QDir::currentPath());
+    QString expected = folder;
     if (row.folderInHome != nullptr) {
         folder = Home() + QString::fromLatin1(row.folderInHome);
         expected = Home() + QString::fromLatin1(row.expectedInHome);
@@ -94,6 +103,7 @@ TEST_P(BrowsePathRule, ChooseSetsTheLocationAndContinueAcceptsIt) {
         Browse()->OpenFolder(QFileInfo(folder).path());
     }
     OpenFromFolderList(folder);
+    expected = QDir::toNativeSeparators(expected);
     EXPECT_EQ(ShownLocation(), expected);
 
     Click(ScreenId::Browse, QStringLiteral("cmdSelect"));
@@ -133,7 +143,7 @@ TEST_F(BrowseScreen, OpeningAFolderListsItsSubfoldersAndFiles) {
     const QStringList folders =
         Entries(Find<QListWidget>(ScreenId::Browse, QStringLiteral("Dir1")));
     ASSERT_GE(folders.size(), 2);
-    EXPECT_EQ(folders.first(), QStringLiteral("/"));
+    EXPECT_EQ(folders.first(), QDir::toNativeSeparators(RootOf(Home())));
     EXPECT_EQ(folders.mid(folders.size() - 2),
               (QStringList{QStringLiteral("Teams"), QStringLiteral("Period2")}));
     EXPECT_EQ(Entries(Find<QListWidget>(ScreenId::Browse, QStringLiteral("File1"))),
@@ -154,7 +164,7 @@ TEST_F(BrowseScreen, AFolderThatIsGoneGivesABrowseErrorAndKeepsTheCurrentFolder)
     ASSERT_EQ(dialogs_.Messages().size(), 1u);
     EXPECT_EQ(dialogs_.Messages()[0].title, QStringLiteral("Browse Error"));
     EXPECT_EQ(dialogs_.Messages()[0].icon, MessageIcon::Error);
-    EXPECT_TRUE(dialogs_.Messages()[0].text.contains(gone))
+    EXPECT_TRUE(dialogs_.Messages()[0].text.contains(QDir::toNativeSeparators(gone)))
         << dialogs_.Messages()[0].text.toStdString();
     EXPECT_EQ(ShownLocation(), before);
     EXPECT_TRUE(screens_.IsVisible(ScreenId::Browse));
@@ -195,7 +205,7 @@ TEST_F(BrowseScreen, KeysAloneOpenAFolderAndChooseIt) {
     }
     press(Qt::Key_Space);
     SettleUnloads();
-    EXPECT_EQ(Session().FileLocation, teams + QLatin1Char('/'));
+    EXPECT_EQ(Session().FileLocation, QDir::toNativeSeparators(teams + QLatin1Char('/')));
     EXPECT_TRUE(screens_.IsVisible(ScreenId::ConfigFiles));
 }
 

@@ -150,7 +150,7 @@ TEST_P(DamagedDecisionFile, ThatEndsEarlyShowsItsOwnDescription) {
 
     const MessageBox expected{QStringLiteral("Error Number: 62\r\nInput past end of file: the "
                                              "decision file ") +
-                                  Team3File() +
+                                  QDir::toNativeSeparators(Team3File()) +
                                   QStringLiteral(" ends before its 77 lines are read"),
                               QStringLiteral("Error"), MessageIcon::Error, MessageButtons::Ok};
     EXPECT_EQ(dialogs_.Messages(), std::vector<MessageBox>{expected});

@@ -98,39 +98,66 @@ QStringList WrappedLines(const QLabel& label, const QString& text) {
     return lines;
 }
 
-// The hints name the places of this system's location list: the removable
-// media under /media, the shared folder and the history folder in the home
-// folder (the configuration hint has room for the first and the last only).
+// The hints name the places of this system's location list: on Windows the
+// drives A: and C:; elsewhere the removable media under /media, the shared
+// folder and the history folder in the home folder (the configuration hint
+// has room for the first and the last only).
+struct LocationHints {
+    QString configuration;
+    QString history;  // kept whole on its line
+    QString menuPlaces;
+    FixedLocations fixed;
+};
+
+LocationHints ExpectedHints() {
+#ifdef Q_OS_WIN
+    return {
+        QStringLiteral(" Enter your file location: A:   C:/BravStudentHistory or Browse for it>"),
+        QStringLiteral("C:/BravStudentHistory"), QStringLiteral("A: or C:/BravStudentHistory?"),
+        FixedLocations{QStringLiteral("C:\\BravStudentHistory\\"), QStringLiteral("A:\\"),
+                       QStringLiteral("K:\\")}};
+#else
+    return {QStringLiteral(
+                " Enter your file location: /media   ~/BravStudentHistory or Browse for it>"),
+            QStringLiteral("~/BravStudentHistory"),
+            QStringLiteral("/media, /mnt or ~/BravStudentHistory?"),
+            FixedLocations{QDir::homePath() + QStringLiteral("/BravStudentHistory/"),
+                           SystemFixedLocations().removableFolder, QStringLiteral("/mnt/")}};
+#endif
+}
+
 TEST_F(ScreenFlow, HintsNameThePlacesOfTheLocationList) {
+    const LocationHints expected = ExpectedHints();
     StartToMenu(QStringLiteral("1"), context_.locations.historyFolder);
     auto* configurationHint = Find<QLabel>(ScreenId::ConfigFiles, QStringLiteral("Label4"));
     auto* menuHint = Find<QLabel>(ScreenId::Main, QStringLiteral("Label4"));
     ASSERT_NE(configurationHint, nullptr);
     ASSERT_NE(menuHint, nullptr);
-    EXPECT_EQ(QString(configurationHint->text()).remove(kWordJoiner),
-              QStringLiteral(
-                  " Enter your file location: /media   ~/BravStudentHistory or Browse for it>"));
-    // Wrapped in its box, the plain text would split the path after "~/"; the
-    // hint keeps it whole on one line.
-    const QString path = QStringLiteral("~/BravStudentHistory");
+    EXPECT_EQ(QString(configurationHint->text()).remove(kWordJoiner), expected.configuration);
+    const QStringList shownLines = WrappedLines(*configurationHint, configurationHint->text());
+    EXPECT_TRUE(shownLines.join(QLatin1Char('|')).contains(expected.history))
+        << shownLines.join('|').toStdString();
+#ifndef Q_OS_WIN
+    // Wrapped in its box, the plain text would split the path after "~/".
     const QStringList plainLines =
         WrappedLines(*configurationHint, QString(configurationHint->text()).remove(kWordJoiner));
-    const QStringList shownLines = WrappedLines(*configurationHint, configurationHint->text());
-    EXPECT_FALSE(plainLines.join(QLatin1Char('|')).contains(path))
+    EXPECT_FALSE(plainLines.join(QLatin1Char('|')).contains(expected.history))
         << plainLines.join('|').toStdString();
-    EXPECT_TRUE(shownLines.join(QLatin1Char('|')).contains(path))
-        << shownLines.join('|').toStdString();
-    EXPECT_EQ(menuHint->text(),
+#endif
+    EXPECT_EQ(QString(menuHint->text()).remove(kWordJoiner),
               QStringLiteral("If you get an Error 52, 53, or \"File not found,\" check your file "
-                             "location on the \"Configuration\" screen. Are your files in "
-                             "/media, /mnt or ~/BravStudentHistory?"));
+                             "location on the \"Configuration\" screen. Are your files in ") +
+                  expected.menuPlaces);
 
     const FixedLocations system = SystemFixedLocations();
-    EXPECT_EQ(system.historyFolder, QDir::homePath() + QStringLiteral("/BravStudentHistory/"));
+    EXPECT_EQ(system.historyFolder, expected.fixed.historyFolder);
+    EXPECT_EQ(system.removableFolder, expected.fixed.removableFolder);
+    EXPECT_EQ(system.sharedFolder, expected.fixed.sharedFolder);
+#ifndef Q_OS_WIN
     EXPECT_TRUE(system.removableFolder.startsWith(QStringLiteral("/media/")) ||
                 system.removableFolder.startsWith(QStringLiteral("/run/media/")))
         << system.removableFolder.toStdString();
-    EXPECT_EQ(system.sharedFolder, QStringLiteral("/mnt/"));
+#endif
 }
 
 TEST_F(ScreenFlow, ChoicesTakeEffectAtOnce) {

@@ -20,8 +20,12 @@
 
 #include "base/Failure.h"
 #include "base/ui/QtDialogs.h"
-#include "support/ui/CupsServer.h"
+#include "support/LinuxOnly.h"
 #include "support/ui/OffscreenNotes.h"
+
+#ifdef Q_OS_LINUX
+#include "support/ui/CupsServer.h"
+#endif
 
 namespace {
 
@@ -181,6 +185,9 @@ TEST(QtDialogs, FontDialogGivesTheChosenFont) {
     EXPECT_DOUBLE_EQ(choice.size, 12);
 }
 
+// Qt's own printer dialog, over the run's own CUPS scheduler; Windows shows
+// the system's printer dialog.
+#ifdef Q_OS_LINUX
 TEST(QtDialogs, CancelledPrinterDialogLeavesTheSetup) {
     QtDialogs dialogs;
     WhenModal([](QWidget& dialog) { static_cast<QDialog&>(dialog).reject(); });
@@ -244,5 +251,8 @@ TEST(QtDialogs, PrinterDialogOverASilentPrintSystemIsDeviceUnavailable) {
         EXPECT_EQ(failure.Number(), FailureNumber::DeviceUnavailable);
     }
 }
+#else
+SKIPPED_WITHOUT_LINUX(QtDialogsPrinterDialog, "Qt's own printer dialog and a CUPS scheduler")
+#endif
 
 }  // namespace

@@ -155,7 +155,8 @@ TYPED_TEST(FileDestinationContract, MissingFolderFailsOnOpenNamingIt) {
     } catch (const Failure& failure) {
         EXPECT_EQ(failure.Number(), FailureNumber::PathNotFound);
         EXPECT_EQ(failure.Description(),
-                  QStringLiteral("Path not found: ") + this->PathOf(QStringLiteral("gone")));
+                  QStringLiteral("Path not found: ") +
+                      QDir::toNativeSeparators(this->PathOf(QStringLiteral("gone"))));
     }
 }
 

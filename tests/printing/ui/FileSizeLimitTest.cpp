@@ -8,9 +8,11 @@
 
 #include "SampleDecisions.h"
 #include "decisions/DecisionFile.h"
+#include "support/LinuxOnly.h"
 
 namespace {
 
+#ifdef Q_OS_LINUX
 // Under a file-size limit of 512 bytes (ulimit -f 1), far below a printout,
 // both programs (the text through brav4student, the PDF through the screens
 // program) report a full disk instead of being killed, and leave the earlier
@@ -50,5 +52,9 @@ TEST(FileSizeLimit, IsADiskFullFailureAndTheEarlierPrintoutStays) {
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), entries) << name;
     }
 }
+#else
+SKIPPED_WITHOUT_LINUX(FileSizeLimitIsADiskFullFailureAndTheEarlierPrintoutStays,
+                      "a file-size limit (ulimit -f)")
+#endif
 
 }  // namespace

@@ -2,12 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
-#include <unistd.h>
 
 #include <functional>
 #include <memory>
@@ -17,32 +13,29 @@
 #include "printing/TextFileDestination.h"
 #include "printing/WorkbookFileDestination.h"
 #include "printing/ui/PdfFileDestination.h"
+#include "support/LinuxOnly.h"
+
+#ifdef Q_OS_LINUX
+#include "support/platform/SpecialFiles.h"
+#endif
 
 namespace {
 
 // What a name in the test folder holds: the kind of thing and, for a link,
 // where it leads.
 struct Held {
-    mode_t type = 0;
+    bool exists = false;
+    bool isLink = false;
+    bool isFile = false;
+    bool isFolder = false;
     QString linkTarget;
     bool operator==(const Held&) const = default;
 };
 
 Held HeldAt(const QString& path) {
-    struct stat status {};
-    if (::lstat(QFile::encodeName(path).constData(), &status) != 0) {
-        return {};
-    }
-    return {static_cast<mode_t>(status.st_mode & S_IFMT), QFile::symLinkTarget(path)};
-}
-
-bool MakePipe(const QString& path) {
-    return ::mkfifo(QFile::encodeName(path).constData(), 0666) == 0;
-}
-
-// A device node of the test's own, like /dev/null: needs root.
-bool MakeNullDevice(const QString& path) {
-    return ::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    const QFileInfo info(path);
+    return {info.exists() || info.isSymbolicLink(), info.isSymbolicLink(), info.isFile(),
+            info.isDir(), info.symLinkTarget()};
 }
 
 struct SpecialPathRow {
@@ -82,13 +75,14 @@ TEST_P(SpecialOutputPaths, AreRefusedAndLeftAsTheyWere) {
     const auto& [row, kind] = GetParam();
     const QDir folder(folder_.path());
     const QString path = row.make(folder);
-    if (path.isEmpty() && ::geteuid() != 0) {
+#ifdef Q_OS_LINUX
+    if (path.isEmpty() && !RunsAsRoot()) {
         GTEST_SKIP() << "making a device node needs root";
     }
-    ASSERT_FALSE(path.isEmpty()) << "could not make the special file";
     // A reader on the pipes, so that a write into one shows instead of waiting.
-    const int pipeReader = ::open(QFile::encodeName(folder.filePath(QStringLiteral("pipe"))),
-                                  O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    PipeReader pipeReader(folder.filePath(QStringLiteral("pipe")));
+#endif
+    ASSERT_FALSE(path.isEmpty()) << "could not make the special file";
     const QStringList entriesBefore =
         folder.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
     const Held heldBefore = HeldAt(path);
@@ -108,15 +102,13 @@ TEST_P(SpecialOutputPaths, AreRefusedAndLeftAsTheyWere) {
     EXPECT_EQ(
         folder.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
         entriesBefore);
-    if (pipeReader >= 0) {
-        char byte = 0;
-        EXPECT_LE(::read(pipeReader, &byte, 1), 0) << "the printout went into the pipe";
-        ::close(pipeReader);
-    }
+#ifdef Q_OS_LINUX
+    EXPECT_FALSE(pipeReader.ReceivedAnything()) << "the printout went into the pipe";
+#endif
 }
 
 // A folder in the place of the file and a missing folder are in the file
-// destinations' contract.
+// destinations' contract. On Windows a few names are devices in every folder.
 const SpecialPathRow kSpecialPaths[] = {
     {"FolderThatIsAFile", 76,
      [](const QDir& folder) {
@@ -124,6 +116,11 @@ const SpecialPathRow kSpecialPaths[] = {
          return plain.open(QIODevice::WriteOnly) ? folder.filePath(QStringLiteral("plain/out"))
                                                  : QString();
      }},
+#ifdef Q_OS_WIN
+    {"NulDevice", 75, [](const QDir& folder) { return folder.filePath(QStringLiteral("NUL")); }},
+    {"PrinterPort", 75, [](const QDir& folder) { return folder.filePath(QStringLiteral("LPT1")); }},
+#endif
+#ifdef Q_OS_LINUX
     {"Pipe", 75,
      [](const QDir& folder) {
          return MakePipe(folder.filePath(QStringLiteral("pipe")))
@@ -156,6 +153,7 @@ const SpecialPathRow kSpecialPaths[] = {
                     ? folder.filePath(QStringLiteral("out"))
                     : QString();
      }},
+#endif
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryFile, SpecialOutputPaths,
@@ -166,6 +164,7 @@ INSTANTIATE_TEST_SUITE_P(EveryFile, SpecialOutputPaths,
                                     KindName(std::get<1>(info.param));
                          });
 
+#ifdef Q_OS_LINUX
 class LinkedOutput : public testing::TestWithParam<Kind> {};
 
 // A link to an ordinary file stays a link; the file it leads to is replaced.
@@ -203,5 +202,8 @@ INSTANTIATE_TEST_SUITE_P(EveryFile, LinkedOutput,
                          [](const testing::TestParamInfo<Kind>& info) {
                              return KindName(info.param);
                          });
+#else
+SKIPPED_WITHOUT_LINUX(LinkedOutputReplacesTheFileTheLinkLeadsTo, "symbolic links")
+#endif
 
 }  // namespace

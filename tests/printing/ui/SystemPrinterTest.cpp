@@ -10,7 +10,7 @@
 
 #include "SampleDecisions.h"
 #include "base/Failure.h"
-#include "base/PrintScheduler.h"
+#include "base/platform/PrintSystem.h"
 #include "printing/ReportPrinter.h"
 #include "printing/TextFileDestination.h"
 #include "printing/ui/PrinterOrScreenDestination.h"
@@ -18,11 +18,17 @@
 #include "printing/ui/SystemPrinterDestination.h"
 #include "reports/DecisionRecap.h"
 #include "support/FakeDialogs.h"
-#include "support/ui/CupsServer.h"
+#include "support/LinuxOnly.h"
 #include "support/ui/PrintedPdf.h"
+
+#ifdef Q_OS_LINUX
+#include "support/ui/CupsServer.h"
+#endif
 
 namespace {
 
+// The system printer is tested through the run's own CUPS scheduler.
+#ifdef Q_OS_LINUX
 std::int16_t FailureNumberOf(const std::function<void()>& action) {
     try {
         action();
@@ -204,5 +210,8 @@ TEST_F(RealPrint, ChosenPrinterThatIsGoneIsDeviceUnavailable) {
     EXPECT_EQ(FailureNumberOf([&] { PrintOneLine(printer, setup); }),
               FailureNumber::DeviceUnavailable);
 }
+#else
+SKIPPED_WITHOUT_LINUX(SystemPrinterThroughTheRunsOwnScheduler, "the run's own CUPS scheduler")
+#endif
 
 }  // namespace

@@ -18,12 +18,16 @@
 #include "printing/ui/SystemPrinterDestination.h"
 #include "reports/PeriodReport.h"
 #include "support/FakeDialogs.h"
+#include "support/LinuxOnly.h"
 #include "support/RealisticIndustry.h"
 #include "support/RecordingNavigator.h"
 #include "support/ResultsFileWriter.h"
-#include "support/ui/CupsServer.h"
 #include "support/ui/PrintedPdf.h"
 #include "support/ui/ViewedPages.h"
+
+#ifdef Q_OS_LINUX
+#include "support/ui/CupsServer.h"
+#endif
 
 namespace {
 
@@ -259,6 +263,7 @@ TEST_F(WholeReport, ScreenShowsThePagesOfThePdf) {
     }
 }
 
+#ifdef Q_OS_LINUX
 TEST_F(WholeReport, MenuPrintsOnTheDefaultPrinterWhatTheTextFormShows) {
     if (!CupsSchedulerAnswers(TestCupsSocket())) {
         GTEST_SKIP() << "no CUPS scheduler answers; the test run starts one (scripts/private-cups)";
@@ -296,5 +301,9 @@ TEST_F(WholeReport, MenuPrintsOnTheDefaultPrinterWhatTheTextFormShows) {
     }
     QFile::remove(printed);
 }
+#else
+SKIPPED_WITHOUT_LINUX(WholeReportMenuPrintsOnTheDefaultPrinterWhatTheTextFormShows,
+                      "the run's own CUPS scheduler")
+#endif
 
 }  // namespace

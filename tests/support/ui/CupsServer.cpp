@@ -7,34 +7,11 @@
 #include <QProcessEnvironment>
 #include <QThread>
 
-#include <dlfcn.h>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
-
-#include <cstring>
-
 #include <gtest/gtest.h>
 
 #include "support/TestEnvironment.h"
+#include "support/platform/CupsClient.h"
 #include "support/ui/PrintedPdf.h"
-
-namespace {
-
-void ForgetCupsServer() {
-    using SetServerFunction = void (*)(const char*);
-    void* library = dlopen("libcups.so.2", RTLD_NOW);
-    if (library == nullptr) {
-        return;
-    }
-    if (const auto setServer =
-            reinterpret_cast<SetServerFunction>(dlsym(library, "cupsSetServer"))) {
-        setServer(nullptr);
-    }
-    dlclose(library);
-}
-
-}  // namespace
 
 ScopedCupsServer::ScopedCupsServer(const QByteArray& socket)
     : wasSet_(qEnvironmentVariableIsSet("CUPS_SERVER")), previous_(qgetenv("CUPS_SERVER")) {
@@ -52,24 +29,15 @@ ScopedCupsServer::~ScopedCupsServer() {
 }
 
 SilentPrintScheduler::SilentPrintScheduler()
-    : path_(QFile::encodeName(folder_.filePath(QStringLiteral("silent.sock")))) {
-    listening_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::strncpy(address.sun_path, path_.constData(), sizeof address.sun_path - 1);
-    if (listening_ < 0 ||
-        ::bind(listening_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-        ::listen(listening_, 16) != 0) {
-        ADD_FAILURE() << "cannot listen at " << path_.constData() << ": " << std::strerror(errno);
+    : path_(QFile::encodeName(folder_.filePath(QStringLiteral("silent.sock")))), listening_(path_) {
+    if (!listening_.Failure().isEmpty()) {
+        ADD_FAILURE() << listening_.Failure().toStdString();
     }
     server_.emplace(path_);
 }
 
 SilentPrintScheduler::~SilentPrintScheduler() {
     server_.reset();
-    if (listening_ >= 0) {
-        ::close(listening_);
-    }
 }
 
 bool CupsSchedulerAnswers(const QByteArray& socket) {

@@ -7,6 +7,8 @@
 
 #include <optional>
 
+#include "support/platform/CupsClient.h"
+
 // Points this process's CUPS client at the scheduler listening on socket for
 // the lifetime of the object, and back where it pointed before. The CUPS
 // library keeps the server that it first talked to, so it is told to forget it
@@ -44,7 +46,7 @@ public:
 private:
     QTemporaryDir folder_;
     QByteArray path_;
-    int listening_ = -1;
+    SilentSocket listening_;
     std::optional<ScopedCupsServer> server_;
 };
 

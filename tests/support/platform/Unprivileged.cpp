@@ -1,4 +1,4 @@
-#include "support/Unprivileged.h"
+#include "support/platform/Unprivileged.h"
 
 #include <grp.h>
 #include <sys/resource.h>

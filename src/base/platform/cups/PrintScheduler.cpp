@@ -1,4 +1,4 @@
-#include "base/PrintScheduler.h"
+#include "base/platform/PrintSystem.h"
 
 #include <QByteArray>
 #include <QDeadlineTimer>

@@ -1,4 +1,4 @@
-#include "printing/ui/CupsRequestStatus.h"
+#include "base/platform/PrintSystem.h"
 
 #include <dlfcn.h>
 
@@ -12,7 +12,9 @@ using LastErrorStringFunction = const char* (*)();
 
 }  // namespace
 
-std::optional<QString> LastCupsRequestRefusal() {
+// Qt's print engine hands a finished job to CUPS and drops the answer. The
+// CUPS library keeps the status of the last request made by this thread.
+std::optional<QString> LastPrintJobRefusal() {
     // Only the copy that Qt's print support loaded knows the last request.
     void* library = dlopen("libcups.so.2", RTLD_LAZY | RTLD_NOLOAD);
     if (library == nullptr) {

@@ -1,7 +1,0 @@
-#include "base/FileSizeLimit.h"
-
-#include <csignal>
-
-void KeepRunningAtFileSizeLimit() {
-    std::signal(SIGXFSZ, SIG_IGN);
-}
