@@ -99,6 +99,7 @@ TEST_F(HistoryCommand, OutputFileHoldsWhatStandardOutputWould) {
 // A name ending in .xlsx gives the workbook: its Standings sheet holds the
 // CSV's lines, and a sheet follows for each measure.
 TEST_F(HistoryCommand, OutputEndingInXlsxIsTheWorkbook) {
+    READS_BACK_ON_LINUX("Python's openpyxl");
     WriteHistoryFolder(Folder());
     ASSERT_EQ(Run(folder_.path()), kExitSuccess);
     const QStringList csv = out_.split(QLatin1Char('\n'), Qt::SkipEmptyParts);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -56,7 +57,7 @@ TEST_F(ChangedDecisionFile, NoFileToReplaceAsksNothing) {
 TEST_F(ChangedDecisionFile, AFileTheRunNeverSawIsNamedWithWhenItChanged) {
     SaveElsewhere("a teammate's decisions\r\n", QDateTime(QDate(2026, 3, 14), QTime(10, 42, 5)));
     const MessageBox expected{
-        QStringLiteral("The decision file ") + Path() +
+        QStringLiteral("The decision file ") + QDir::toNativeSeparators(Path()) +
             QStringLiteral(" was last changed on 3/14/26 at 10:42 AM, not by this "
                            "session.\r\nReplace it with the decisions on this screen?\r\nAnswer "
                            "No to stay here with your entries."),

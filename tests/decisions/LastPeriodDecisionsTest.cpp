@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -63,11 +64,13 @@ TEST_F(LastPeriod, MissingFileIsFailure53AndTheMessageNamesIt) {
         EXPECT_EQ(failure.Number(), 53);
     }
     EXPECT_EQ(LastPeriodDecisionsIfReadable(globals_->Session), std::nullopt);
-    EXPECT_EQ(LastPeriodFileMissing(globals_->Session),
-              (MessageBox{QStringLiteral("Last period's decision file ") + folder_.path() +
-                              QStringLiteral("/Team12.Z9 was not found."),
-                          QStringLiteral("Last Period's Decisions"), MessageIcon::Error,
-                          MessageButtons::Ok}));
+    EXPECT_EQ(
+        LastPeriodFileMissing(globals_->Session),
+        (MessageBox{QStringLiteral("Last period's decision file ") +
+                        QDir::toNativeSeparators(folder_.path() + QStringLiteral("/Team12.Z9")) +
+                        QStringLiteral(" was not found."),
+                    QStringLiteral("Last Period's Decisions"), MessageIcon::Error,
+                    MessageButtons::Ok}));
 }
 
 }  // namespace

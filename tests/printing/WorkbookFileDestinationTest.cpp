@@ -5,6 +5,7 @@
 #include "printing/Formatting.h"
 #include "printing/ReportPrinter.h"
 #include "printing/WorkbookFileDestination.h"
+#include "support/LinuxOnly.h"
 #include "support/WorkbookLines.h"
 
 namespace {
@@ -13,6 +14,7 @@ namespace {
 // section that comes round again begins a further copy, which the workbook
 // leaves out.
 TEST(WorkbookFileDestination, SectionsBecomeSheetsUnderTheHeadingOnce) {
+    READS_BACK_ON_LINUX("Python's openpyxl");
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("report.xlsx"));
     WorkbookFileDestination destination(path);

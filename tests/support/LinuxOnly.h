@@ -17,3 +17,14 @@
     TEST(NeedsLinux, name) {                                                   \
         GTEST_SKIP() << "needs " needs ", which the tests have on Linux only"; \
     }
+
+// A test that reads what it wrote back with a Linux program (poppler's
+// pdftotext and pdfinfo, Python's openpyxl) starts with this: elsewhere it is
+// skipped, saying which reader it needs.
+#ifdef __linux__
+#define READS_BACK_ON_LINUX(reader)
+#else
+#define READS_BACK_ON_LINUX(reader)                         \
+    GTEST_SKIP() << "reads the file back with " << (reader) \
+                 << ", which the tests have on Linux only"
+#endif

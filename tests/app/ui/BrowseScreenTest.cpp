@@ -190,7 +190,7 @@ TEST_F(BrowseScreen, KeysAloneOpenAFolderAndChooseIt) {
     ASSERT_EQ(focused(), QStringLiteral("Dir1"));
     press(Qt::Key_Down);  // from the home folder to its first subfolder
     press(Qt::Key_Return);
-    EXPECT_EQ(ShownLocation(), teams + QLatin1Char('/'));
+    EXPECT_EQ(ShownLocation(), QDir::toNativeSeparators(teams + QLatin1Char('/')));
     EXPECT_TRUE(screens_.IsVisible(ScreenId::Browse)) << "Enter only opened the folder";
     EXPECT_EQ(focused(), QStringLiteral("Dir1"));
 

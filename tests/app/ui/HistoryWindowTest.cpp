@@ -25,6 +25,7 @@
 #include "app/CommandLine.h"
 #include "base/ui/ScreenLayout.h"
 #include "support/HistoryFolder.h"
+#include "support/LinuxOnly.h"
 #include "support/ResultsFileWriter.h"
 #include "support/WorkbookLines.h"
 #include "support/ui/ScreenFixture.h"
@@ -316,6 +317,7 @@ TEST_F(HistoryWindow, SavesTheCsvThatTheCommandWrites) {
 }
 
 TEST_F(HistoryWindow, SavesTheWorkbookThatTheCommandWrites) {
+    READS_BACK_ON_LINUX("Python's openpyxl");
     const QString written = Folder() + QStringLiteral("written.xlsx");
     ASSERT_EQ(RunCommandCapturing({"history", "--folder", Folder(), "--industry", "B", "--company",
                                    "3", "--output", written},

@@ -246,7 +246,7 @@ protected:
 TEST_F(SavedFolder, BeforeASaveIsTheTeamsFolderWhichTheButtonOpens) {
     StartToMenuAsCompany3();
     const QString folder = context_.locations.sharedFolder.chopped(1);
-    EXPECT_EQ(ShownFolder(), folder);
+    EXPECT_EQ(ShownFolder(), QDir::toNativeSeparators(folder));
     auto* box = Find<QLineEdit>(ScreenId::Main, kSavedFolderBoxName);
     EXPECT_TRUE(box->isReadOnly());
     EXPECT_EQ(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name),
@@ -268,10 +268,11 @@ TEST_F(SavedFolder, ThatIsMissingOrThatTheDesktopCannotOpenIsSaid) {
 
     EXPECT_EQ(dialogs_.OpenedFolders(), std::vector<QString>{folder}) << "asked only once";
     const std::vector<MessageBox> expected{
-        {QStringLiteral("The desktop has no file manager that opens the folder ") + folder +
-             QLatin1Char('.'),
+        {QStringLiteral("The desktop has no file manager that opens the folder ") +
+             QDir::toNativeSeparators(folder) + QLatin1Char('.'),
          QStringLiteral("Open Folder"), MessageIcon::Error, MessageButtons::Ok},
-        {QStringLiteral("The folder ") + folder + QStringLiteral(" was not found."),
+        {QStringLiteral("The folder ") + QDir::toNativeSeparators(folder) +
+             QStringLiteral(" was not found."),
          QStringLiteral("Open Folder"), MessageIcon::Error, MessageButtons::Ok}};
     EXPECT_EQ(dialogs_.Messages(), expected);
     EXPECT_TRUE(screens_.IsVisible(ScreenId::Main));

@@ -26,7 +26,7 @@ protected:
                                      QFileInfo(file).fileName() + QLatin1Char(' ') +
                                      OnDayAtTimeText(QFileInfo(file).lastModified()) +
                                      QStringLiteral(" in this folder:"));
-        EXPECT_EQ(box->text(), folder);
+        EXPECT_EQ(box->text(), QDir::toNativeSeparators(folder));
     }
 };
 

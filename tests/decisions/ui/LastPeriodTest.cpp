@@ -134,10 +134,10 @@ TEST_F(LastPeriodFailure, MissingFileIsNamedAndNothingChanges) {
     TypeSomeEntries();
     dialogs_.AnswerMessage(MessageAnswer::Ok);
     Click(ScreenId::Decision1, kLastPeriodButtonName);
-    const MessageBox expected{QStringLiteral("Last period's decision file ") +
-                                  TeamFile("Team1.A2") + QStringLiteral(" was not found."),
-                              QStringLiteral("Last Period's Decisions"), MessageIcon::Error,
-                              MessageButtons::Ok};
+    const MessageBox expected{
+        QStringLiteral("Last period's decision file ") +
+            QDir::toNativeSeparators(TeamFile("Team1.A2")) + QStringLiteral(" was not found."),
+        QStringLiteral("Last Period's Decisions"), MessageIcon::Error, MessageButtons::Ok};
     EXPECT_EQ(dialogs_.Messages(), std::vector<MessageBox>{expected});
     ExpectEntriesKept();
 }
@@ -150,7 +150,8 @@ TEST_F(LastPeriodFailure, DamagedFileGoesThroughTheErrorRoutineAndNothingChanges
     Click(ScreenId::Decision1, kLastPeriodButtonName);
     const MessageBox expected{
         QStringLiteral("Error Number: 62\r\nInput past end of file: the decision file ") +
-            TeamFile("Team1.A1") + QStringLiteral(" ends before its 77 lines are read"),
+            QDir::toNativeSeparators(TeamFile("Team1.A1")) +
+            QStringLiteral(" ends before its 77 lines are read"),
         QStringLiteral("Error"), MessageIcon::Error, MessageButtons::Ok};
     EXPECT_EQ(dialogs_.Messages(), std::vector<MessageBox>{expected});
     ExpectEntriesKept();

@@ -108,7 +108,8 @@ protected:
     }
 
     MessageBox ExpectedQuestion() const {
-        return {QStringLiteral("The decision file ") + DecisionFilePath() +
+        return {QStringLiteral("The decision file ") +
+                    QDir::toNativeSeparators(DecisionFilePath()) +
                     QStringLiteral(" was last changed on 3/14/26 at 10:42 AM, not by this "
                                    "session.\r\nReplace it with the decisions on "
                                    "this screen?\r\nAnswer No to stay here with your entries."),

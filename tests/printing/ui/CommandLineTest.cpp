@@ -8,9 +8,11 @@
 
 #include "SampleDecisions.h"
 #include "app/ui/CommandLine.h"
+#include "base/platform/Platform.h"
 #include "decisions/DecisionFile.h"
 #include "printing/TextFileDestination.h"
 #include "reports/DecisionRecap.h"
+#include "support/LinuxOnly.h"
 #include "support/ui/PrintedPdf.h"
 
 namespace {
@@ -61,12 +63,23 @@ TEST_F(RecapCommand, WritesTheTextFormWithOrWithoutTheFoldersClosingSlash) {
     }
 }
 
+// What a program wrote with its line ends as in the files it writes: Windows'
+// C library writes one to a pipe as CR LF.
+QByteArray WithNewlines(QByteArray output) {
+#ifdef Q_OS_WIN
+    output.replace("\r\n", "\n");
+#endif
+    return output;
+}
+
 QString ProgramPath() {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/../src/brav4student");
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/../src/") +
+           ProgramFileName(QStringLiteral("brav4student"));
 }
 
 // The program writes a text file itself and hands a PDF to the screens program.
 TEST_F(RecapCommand, TheProgramWritesTextAndPdfFiles) {
+    READS_BACK_ON_LINUX("poppler's pdftotext and pdfinfo");
     ASSERT_TRUE(QFile::exists(ProgramPath())) << "build the program first";
     const struct {
         QString output;
@@ -93,9 +106,10 @@ TEST_F(RecapCommand, TheProgramWritesTextAndPdfFiles) {
 // the screens program fails with the reason.
 TEST_F(RecapCommand, TheProgramWithoutTheScreensProgramWritesTextOnly) {
     QTemporaryDir alone;
-    const QString program = alone.filePath(QStringLiteral("brav4student"));
+    const QString program = alone.filePath(ProgramFileName(QStringLiteral("brav4student")));
     ASSERT_TRUE(QFile::copy(ProgramPath(), program)) << "build the program first";
-    const QString screens = QDir(alone.path()).filePath(QStringLiteral("brav4student-screens"));
+    const QString screens = QDir::toNativeSeparators(
+        alone.filePath(ProgramFileName(QStringLiteral("brav4student-screens"))));
     const struct {
         const char* name;
         QStringList arguments;
@@ -109,21 +123,22 @@ TEST_F(RecapCommand, TheProgramWithoutTheScreensProgramWritesTextOnly) {
         QProcess process;
         process.start(program, row.arguments);
         ASSERT_TRUE(process.waitForFinished(60000)) << row.name;
-        const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+        const QString err = QString::fromLocal8Bit(WithNewlines(process.readAllStandardError()));
         if (!row.written.isEmpty()) {
             EXPECT_EQ(process.exitCode(), kExitSuccess) << row.name << err.toStdString();
             EXPECT_EQ(TextFormLines(row.written), ExpectedTextForm()) << row.name;
             continue;
         }
         EXPECT_EQ(process.exitCode(), kExitFailure) << row.name;
-        EXPECT_EQ(err, QStringLiteral("brav4student: cannot start the screens program %1: No "
-                                      "such file or directory\n")
-                           .arg(screens))
+        // ENOENT and ERROR_FILE_NOT_FOUND are both 2.
+        EXPECT_EQ(err, QStringLiteral("brav4student: cannot start the screens program %1: %2\n")
+                           .arg(screens, SystemMessage(2)))
             << row.name;
         EXPECT_FALSE(QFile::exists(PathOf("recap.pdf"))) << row.name;
     }
 }
 
+#ifdef Q_OS_LINUX
 // Installed, the screens program lies out of the PATH, in libexec/brav4student/
 // beside the command's bin/ folder.
 TEST_F(RecapCommand, TheInstalledProgramStartsTheScreensProgramFromItsLibexecFolder) {
@@ -193,8 +208,15 @@ TEST_F(RecapCommand, WithoutADisplayCommandsPrintAndTheScreensSaySo) {
         QFile::remove(PathOf("recap.pdf"));
     }
 }
+#else
+SKIPPED_WITHOUT_LINUX(RecapCommand_TheInstalledProgramStartsTheScreensProgramFromItsLibexecFolder,
+                      "the installed layout of Linux (bin/ and libexec/)")
+SKIPPED_WITHOUT_LINUX(RecapCommand_WithoutADisplayCommandsPrintAndTheScreensSaySo,
+                      "a system whose screens may have no display")
+#endif
 
 TEST_F(RecapCommand, WritesAPdfInTheColumnsOfTheTextForm) {
+    READS_BACK_ON_LINUX("poppler's pdftotext and pdfinfo");
     const CommandResult result = RunArguments(Recap(folder_.path(), PathOf("recap.pdf")));
     ASSERT_EQ(result.status, kExitSuccess) << result.err.toStdString();
     EXPECT_TRUE(SameColumns(PdfTextLines(PathOf("recap.pdf")), ExpectedTextForm()));
@@ -205,8 +227,10 @@ TEST_F(RecapCommand, MissingDecisionFileIsTheMenusMessage) {
     arguments[8] = QStringLiteral("4");  // the company: Team4.B2 is not there
     const CommandResult result = RunArguments(arguments);
     EXPECT_EQ(result.status, kExitFailure);
-    EXPECT_EQ(result.err, QStringLiteral("File does not exit\nDecision file ") + folder_.path() +
-                              QStringLiteral("/Team4.B2 does not exit !\n"));
+    EXPECT_EQ(result.err,
+              QStringLiteral("File does not exit\nDecision file ") +
+                  QDir::toNativeSeparators(folder_.path() + QStringLiteral("/Team4.B2")) +
+                  QStringLiteral(" does not exit !\n"));
     EXPECT_FALSE(QFile::exists(PathOf("recap.txt")));
 }
 
@@ -217,7 +241,8 @@ TEST_F(RecapCommand, FailureShowsTheErrorRoutinesMessage) {
     ASSERT_GE(lines.size(), 3);
     EXPECT_EQ(lines[0], QStringLiteral("Unknown Error"));
     EXPECT_EQ(lines[1], QStringLiteral("Error Number: 76"));
-    EXPECT_EQ(lines[2], QStringLiteral("Path not found: ") + PathOf("gone"));
+    EXPECT_EQ(lines[2],
+              QStringLiteral("Path not found: ") + QDir::toNativeSeparators(PathOf("gone")));
 }
 
 TEST_F(RecapCommand, NoPrinterIsDeviceUnavailable) {
@@ -284,8 +309,8 @@ TEST(CommandLine, ProgramExitsWithTheCommandsStatusAndOutput) {
         ASSERT_TRUE(process.waitForFinished(60000));
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(process.exitCode(), row.status) << name;
-        const QByteArray out = process.readAllStandardOutput();
-        const QByteArray err = process.readAllStandardError();
+        const QByteArray out = WithNewlines(process.readAllStandardOutput());
+        const QByteArray err = WithNewlines(process.readAllStandardError());
         EXPECT_TRUE(out.startsWith(row.outStart)) << name << ": " << out.toStdString();
         EXPECT_EQ(out.isEmpty(), *row.outStart == '\0') << name;
         EXPECT_TRUE(err.startsWith(row.errStart)) << name << ": " << err.toStdString();

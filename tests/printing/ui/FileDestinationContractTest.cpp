@@ -10,6 +10,7 @@
 #include "printing/TextFileDestination.h"
 #include "printing/WorkbookFileDestination.h"
 #include "printing/ui/PdfFileDestination.h"
+#include "support/LinuxOnly.h"
 #include "support/MountedFolder.h"
 #include "support/WorkbookLines.h"
 #include "support/ui/PrintedPdf.h"
@@ -29,6 +30,7 @@ struct TextForm {
     using Destination = TextFileDestination;
     static constexpr const char* kFileName = "printout.txt";
     static QStringList Lines(const QString& path) { return TextFormLines(path); }
+    static constexpr const char* kReader = "";
     // The form feed and line end that close the last page end the file.
     static bool IsWhole(const QByteArray& bytes) { return bytes.endsWith("\f\n"); }
 };
@@ -37,6 +39,7 @@ struct PdfForm {
     using Destination = PdfFileDestination;
     static constexpr const char* kFileName = "printout.pdf";
     static QStringList Lines(const QString& path) { return PdfTextLines(path); }
+    static constexpr const char* kReader = "poppler's pdftotext";
     static bool IsWhole(const QByteArray& bytes) {
         return bytes.startsWith("%PDF-") && bytes.trimmed().endsWith("%%EOF");
     }
@@ -46,6 +49,7 @@ struct WorkbookForm {
     using Destination = WorkbookFileDestination;
     static constexpr const char* kFileName = "printout.xlsx";
     static QStringList Lines(const QString& path) { return WorkbookLines(path); }
+    static constexpr const char* kReader = "Python's openpyxl";
     // A zip archive, ended by its central directory.
     static bool IsWhole(const QByteArray& bytes) {
         return bytes.startsWith("PK\x03\x04") && bytes.right(22).startsWith("PK\x05\x06");
@@ -97,6 +101,9 @@ using Forms = testing::Types<TextForm, PdfForm, WorkbookForm>;
 TYPED_TEST_SUITE(FileDestinationContract, Forms);
 
 TYPED_TEST(FileDestinationContract, FileShowsOnlyWhenTheDocumentEnds) {
+    if (*TypeParam::kReader != '\0') {
+        READS_BACK_ON_LINUX(TypeParam::kReader);
+    }
     typename TypeParam::Destination destination(this->path_);
     {
         const std::unique_ptr<PageDevice> device = destination.Open(PrinterSetup{});
@@ -111,6 +118,9 @@ TYPED_TEST(FileDestinationContract, FileShowsOnlyWhenTheDocumentEnds) {
 }
 
 TYPED_TEST(FileDestinationContract, ShorterPrintoutReplacesALongerEarlierFileWhole) {
+    if (*TypeParam::kReader != '\0') {
+        READS_BACK_ON_LINUX(TypeParam::kReader);
+    }
     this->WriteEarlierFile(this->path_, QByteArray(50000, 'x'));
     this->Print(this->path_, {QStringLiteral("short")});
     const QByteArray bytes = ReadAll(this->path_);

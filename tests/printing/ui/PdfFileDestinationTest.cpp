@@ -7,6 +7,7 @@
 #include "printing/TextFileDestination.h"
 #include "printing/ui/PdfFileDestination.h"
 #include "reports/DecisionRecap.h"
+#include "support/LinuxOnly.h"
 #include "support/ui/PrintedPdf.h"
 
 namespace {
@@ -34,6 +35,7 @@ protected:
 };
 
 TEST_F(PdfFileDestinationTest, RecapKeepsTheLinesAndColumnsOfTheTextForm) {
+    READS_BACK_ON_LINUX("poppler's pdftotext and pdfinfo");
     const auto globals = SampleDecisions();
     PrintDecisionRecap(pdf_, *globals);
     PrintDecisionRecap(text_, *globals);
@@ -43,6 +45,7 @@ TEST_F(PdfFileDestinationTest, RecapKeepsTheLinesAndColumnsOfTheTextForm) {
 }
 
 TEST_F(PdfFileDestinationTest, LinesBelowThePageGoOnTheNextPageInOrder) {
+    READS_BACK_ON_LINUX("poppler's pdftotext and pdfinfo");
     PrintBoth([](ReportPrinter& printer) {
         for (int line = 1; line <= 150; ++line) {
             printer.Print("line", Tab(10), line);
@@ -61,6 +64,7 @@ TEST_F(PdfFileDestinationTest, LinesBelowThePageGoOnTheNextPageInOrder) {
 }
 
 TEST_F(PdfFileDestinationTest, NewPageStartsAPageAndAddsNoneAtTheEnd) {
+    READS_BACK_ON_LINUX("poppler's pdftotext and pdfinfo");
     PrintBoth([](ReportPrinter& printer) {
         printer.Print("first page");
         printer.NewPage();
@@ -75,6 +79,7 @@ TEST_F(PdfFileDestinationTest, NewPageStartsAPageAndAddsNoneAtTheEnd) {
 // A line wider than the sheet narrows the document's font until it fits: no
 // character falls off the sheet, none is cut and the line does not wrap.
 TEST_F(PdfFileDestinationTest, LineWiderThanTheSheetIsNarrowedOntoItWhole) {
+    READS_BACK_ON_LINUX("poppler's pdftotext and pdfinfo");
     QString digits;
     for (int i = 0; i < 15; ++i) {
         digits += QStringLiteral("0123456789");
@@ -101,6 +106,7 @@ TEST_F(PdfFileDestinationTest, LineWiderThanTheSheetIsNarrowedOntoItWhole) {
 // Paper, orientation, pages and copies chosen in the printer dialog make the
 // file's pages: here pages 2 and 3 of a three-page printout, twice.
 TEST_F(PdfFileDestinationTest, PaperPagesAndCopiesOfTheSetupApply) {
+    READS_BACK_ON_LINUX("poppler's pdftotext and pdfinfo");
     const QSizeF a4(595, 842);
     const QMarginsF margins(18, 18, 18, 18);
     const struct {

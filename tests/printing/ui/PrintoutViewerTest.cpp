@@ -15,6 +15,7 @@
 #include "printing/ui/PrintoutCanvas.h"
 #include "printing/ui/PrintoutViewer.h"
 #include "support/FakeDialogs.h"
+#include "support/LinuxOnly.h"
 #include "support/WorkbookLines.h"
 #include "support/ui/OffscreenNotes.h"
 #include "support/ui/PrintedPdf.h"
@@ -123,6 +124,7 @@ TEST_F(Viewer, ToolbarAndTheWheelWithCtrlZoomAndTurnPages) {
 }
 
 TEST_F(Viewer, SaveAsPdfOffersTheTeamsFolderAndWritesThePages) {
+    READS_BACK_ON_LINUX("poppler's pdftotext and pdfinfo");
     dialogs_.AnswerSaveFile(folder_.filePath(QStringLiteral("mine")));
     Trigger("cmdSaveAsPdf");
     ASSERT_EQ(dialogs_.SaveFileDialogs().size(), 1u);
@@ -138,6 +140,7 @@ TEST_F(Viewer, SaveAsPdfOffersTheTeamsFolderAndWritesThePages) {
 
 // The printout as the printer recorded it, its items and sections with it.
 TEST(ViewerWorkbook, SaveAsSpreadsheetOffersTheTeamsFolderAndWritesTheSheets) {
+    READS_BACK_ON_LINUX("Python's openpyxl");
     SilenceOffscreenPlatformNotes();
     RecordingDestination recording;
     {

@@ -143,6 +143,7 @@ protected:
 };
 
 TEST_F(RealPrint, RecapOnTheDefaultPrinterShowsTheTextFormInItsColumns) {
+    READS_BACK_ON_LINUX("poppler's pdftotext and pdfinfo");
     ASSERT_EQ(QPrinterInfo::defaultPrinterName(), QStringLiteral("PDF"))
         << "the default printer is not the test run's PDF queue";
     const auto globals = SampleDecisions();
@@ -181,6 +182,7 @@ TEST_F(RealPrint, PrintoutStoppedHalfWaySendsNoJob) {
 // "Print to File" writes the file that the dialog named; the queue gets no
 // job.
 TEST_F(RealPrint, PrintToFileWritesItsFileAndSendsNoJob) {
+    READS_BACK_ON_LINUX("poppler's pdftotext and pdfinfo");
     const QStringList before = CupsPdfFiles();
     QTemporaryDir folder;
     PrinterSetup toFile;

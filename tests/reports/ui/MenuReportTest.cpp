@@ -7,6 +7,7 @@
 
 #include "base/ErrorMessages.h"
 #include "printing/ui/PrintoutViewer.h"
+#include "support/LinuxOnly.h"
 #include "support/ResultsFileWriter.h"
 #include "support/WorkbookLines.h"
 #include "support/ui/ScreenFixture.h"
@@ -117,6 +118,7 @@ TEST_F(MenuReport, ViewShowsTheReportWithoutThePrompt) {
 // The viewer saves the workbook of the same run: a sheet per section, no
 // 10-K where none was bought, and the figures as numbers.
 TEST_F(MenuReport, ViewSavesTheReportAsAWorkbook) {
+    READS_BACK_ON_LINUX("Python's openpyxl");
     WriteFileBytes(DataPath(), Writer().Bytes());
     Click(ScreenId::Main, QStringLiteral("cmdViewReport"));
     const QList<PrintoutViewer*> viewers = ViewersOver(*screens_.Loaded(ScreenId::Main));

@@ -104,6 +104,7 @@ protected:
 };
 
 TEST_F(WholeReport, CommandLinePrintsThreePagesToTextAndTheSameToPdf) {
+    READS_BACK_ON_LINUX("poppler's pdftotext and pdfinfo");
     const QString text = PathOf(QStringLiteral("report.txt"));
     const QString pdf = PathOf(QStringLiteral("report.pdf"));
     ASSERT_EQ(RunReportCommand(text), 0);
@@ -129,6 +130,7 @@ TEST_F(WholeReport, CommandLinePrintsThreePagesToTextAndTheSameToPdf) {
 // offers: its period heads the pages, the forecast shows 0 for the periods
 // beyond the indices' sixteen, and no incident is named for the next period.
 TEST_F(WholeReport, ResultsOfALaterPeriodPrintToTextAndTheSameToPdf) {
+    READS_BACK_ON_LINUX("poppler's pdftotext and pdfinfo");
     const struct {
         std::int16_t period;
         const char* forecastDomesticAndNafta;
@@ -211,6 +213,7 @@ protected:
 // As many sheets as the text form has pages, each with every character of its
 // page in its column and row.
 TEST_P(EveryNoticeReport, PrintsEveryPageOfTheTextFormOnOneSheet) {
+    READS_BACK_ON_LINUX("poppler's pdftotext and pdfinfo");
     const QString pdf = folder_.filePath(QStringLiteral("report.pdf"));
     const QString text = folder_.filePath(QStringLiteral("report.txt"));
     PdfFileDestination pdfFile(pdf);
@@ -240,6 +243,7 @@ INSTANTIATE_TEST_SUITE_P(Papers, EveryNoticeReport,
 
 // The window shows the pages that the PDF file has, line for line.
 TEST_F(WholeReport, ScreenShowsThePagesOfThePdf) {
+    READS_BACK_ON_LINUX("poppler's pdftotext and pdfinfo");
     auto globals = RealisticIndustryWithEveryNotice();
     globals->Session.CompanyNo = kRealisticCompany;
     RecordingDestination recording;
@@ -265,6 +269,7 @@ TEST_F(WholeReport, ScreenShowsThePagesOfThePdf) {
 
 #ifdef Q_OS_LINUX
 TEST_F(WholeReport, MenuPrintsOnTheDefaultPrinterWhatTheTextFormShows) {
+    READS_BACK_ON_LINUX("poppler's pdftotext and pdfinfo");
     if (!CupsSchedulerAnswers(TestCupsSocket())) {
         GTEST_SKIP() << "no CUPS scheduler answers; the test run starts one (scripts/private-cups)";
     }
