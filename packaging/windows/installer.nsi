@@ -4,7 +4,8 @@
 ;   makensis /DVERSION=1.0.0 /DSTAGE=<folder> /DOUTFILE=<file> installer.nsi
 ; The staged folder's file lists (files.nsh, uninstall-files.nsh) are written
 ; by make-installer, so the uninstaller removes exactly what was installed.
-Unicode true
+; A 64-bit installer for a 64-bit program: it runs where the program does.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 
