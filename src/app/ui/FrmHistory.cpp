@@ -19,10 +19,8 @@
 #include "app/ui/HistoryPresentation.h"
 #include "app/ui/LineChart.h"
 #include "app/ui/StandingsModel.h"
-#include "base/Failure.h"
 #include "base/GlobalVariables.h"
 #include "base/OutputFile.h"
-#include "base/ReportErrorHandler.h"
 #include "base/Workbook.h"
 #include "base/ui/AppContext.h"
 #include "base/ui/ScreenApplication.h"
@@ -284,11 +282,7 @@ void FrmHistory::OnSaveCsv() {
     if (path.isEmpty()) {
         return;
     }
-    try {
-        ReplaceFileWhole(path, StandingsCsv(history_.standings), SyncToDisk::No);
-    } catch (const Failure& failure) {
-        ReportFailure(context_.dialogs, context_.screens, failure);
-    }
+    ReplaceFileWhole(path, StandingsCsv(history_.standings), SyncToDisk::No);
 }
 
 void FrmHistory::OnSaveWorkbook() {
@@ -298,11 +292,7 @@ void FrmHistory::OnSaveWorkbook() {
     if (path.isEmpty()) {
         return;
     }
-    try {
-        WriteWorkbookFile(StandingsWorkbook(history_), path);
-    } catch (const Failure& failure) {
-        ReportFailure(context_.dialogs, context_.screens, failure);
-    }
+    WriteWorkbookFile(StandingsWorkbook(history_), path);
 }
 
 void FrmHistory::OnSaveChart() {
@@ -318,11 +308,7 @@ void FrmHistory::OnSaveChart() {
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     charts_->currentWidget()->grab().save(&buffer, "PNG");
-    try {
-        ReplaceFileWhole(path, png, SyncToDisk::No);
-    } catch (const Failure& failure) {
-        ReportFailure(context_.dialogs, context_.screens, failure);
-    }
+    ReplaceFileWhole(path, png, SyncToDisk::No);
 }
 
 void FrmHistory::OnPrint() {
@@ -331,11 +317,7 @@ void FrmHistory::OnPrint() {
     if (!context_.dialogs.ShowPrinterDialog(setup)) {
         return;
     }
-    try {
-        PrintStandings(context_.printDestination, setup, history_);
-    } catch (const Failure& failure) {
-        ReportFailure(context_.dialogs, context_.screens, failure);
-    }
+    PrintStandings(context_.printDestination, setup, history_);
 }
 
 QString FrmHistory::AskForFile(const QString& title, const QString& name, const QString& filter) {

@@ -13,9 +13,10 @@
 #include <algorithm>
 
 #include "base/Dialogs.h"
-#include "base/ErrorMessages.h"
 #include "base/Failure.h"
+#include "base/Navigator.h"
 #include "base/OutputFile.h"
+#include "base/ReportErrorHandler.h"
 #include "base/ui/ScreenApplication.h"
 #include "printing/PrintDestination.h"
 #include "printing/WorkbookFileDestination.h"
@@ -179,11 +180,14 @@ void PrintoutViewer::UpdateStatus() {
     zoomLabel_->setText(QStringLiteral("%1 %").arg(qRound(Zoom() * 100)));
 }
 
+// A failure here concerns the file or printer that the user just chose, not
+// the team's folder: the viewer stays, and no screen is switched even for 53.
 void PrintoutViewer::RunReportingFailures(const std::function<void()>& action) {
     try {
         action();
     } catch (const Failure& failure) {
-        dialogs_.ShowMessage(ErrorMessageFor(failure.Number(), failure.Description()));
+        NoScreens stayHere;
+        ReportFailure(dialogs_, stayHere, failure);
     }
 }
 
