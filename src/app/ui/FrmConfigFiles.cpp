@@ -59,36 +59,37 @@ void ConnectClick(QComboBox* list, FrmConfigFiles* screen, void (FrmConfigFiles:
 }  // namespace
 
 FrmConfigFiles::FrmConfigFiles(AppContext& context)
-    : ScreenWindow({QStringLiteral("frmConfigFiles"),
+    : ScreenWindow({ConfigurationScreen::kScreen,
                     QStringLiteral("Set Your Configuration for this session"), 5700, 4740,
                     kScreenGrey}),
       context_(context) {
-    AddLabel(*this, QStringLiteral("Label1"), QRect(1080, 240, 3615, 615),
+    AddLabel(*this, ConfigurationScreen::kHeading, QRect(1080, 240, 3615, 615),
              QStringLiteral("    ENTER INFORMATION FOR THIS SESSION"),
              {kPink, true, true, BoldFont96()});
-    QLabel* industry = AddLabel(*this, QStringLiteral("Label2"), QRect(480, 1080, 2415, 315),
-                                QStringLiteral(" Enter Industry (A,B,C...) >>"),
-                                {kCream, true, false, BoldFont78()});
-    cboIndustry_ = AddList(*this, QStringLiteral("cboIndustry"), QRect(3120, 1080, 975, 315),
+    QLabel* industry = AddLabel(
+        *this, ConfigurationScreen::kIndustryLabel, QRect(480, 1080, 2415, 315),
+        QStringLiteral(" Enter Industry (A,B,C...) >>"), {kCream, true, false, BoldFont78()});
+    cboIndustry_ = AddList(*this, ConfigurationScreen::kIndustry, QRect(3120, 1080, 975, 315),
                            IndustryLetters());
     TieLabel(*industry, *cboIndustry_);
     QLabel* period =
-        AddLabel(*this, QStringLiteral("Label3"), QRect(480, 1560, 2415, 315),
+        AddLabel(*this, ConfigurationScreen::kPeriodLabel, QRect(480, 1560, 2415, 315),
                  QStringLiteral(" Enter Period # >>>"), {kCream, true, false, BoldFont78()});
-    cboPeriod_ = AddList(*this, QStringLiteral("cboPeriod"), QRect(3120, 1560, 975, 315),
+    cboPeriod_ = AddList(*this, ConfigurationScreen::kPeriod, QRect(3120, 1560, 975, 315),
                          OneTo(kLastPeriod));
     TieLabel(*period, *cboPeriod_);
     QLabel* company =
-        AddLabel(*this, QStringLiteral("Label5"), QRect(480, 2040, 2415, 315),
+        AddLabel(*this, ConfigurationScreen::kCompanyLabel, QRect(480, 2040, 2415, 315),
                  QStringLiteral("Company Number >>>"), {kCream, true, false, BoldFont78()});
-    cboNC_ =
-        AddList(*this, QStringLiteral("cboNC"), QRect(3120, 2040, 975, 315), OneTo(kLastCompany));
+    cboNC_ = AddList(*this, ConfigurationScreen::kCompany, QRect(3120, 2040, 975, 315),
+                     OneTo(kLastCompany));
     TieLabel(*company, *cboNC_);
-    QLabel* location = AddLabel(*this, QStringLiteral("Label4"), QRect(480, 2640, 2895, 500),
-                                LocationListHint(), {kCream, true, false, std::nullopt});
+    QLabel* location =
+        AddLabel(*this, ConfigurationScreen::kLocationLabel, QRect(480, 2640, 2895, 500),
+                 LocationListHint(), {kCream, true, false, std::nullopt});
     const FixedLocations& locations = context_.locations;
     cboStudentDecisions_ =
-        AddList(*this, QStringLiteral("cboStudentDecisions"), QRect(3480, 2760, 1695, 315),
+        AddList(*this, ConfigurationScreen::kLocation, QRect(3480, 2760, 1695, 315),
                 {locations.historyFolder, locations.removableFolder, kBrowseForFiles,
                  locations.sharedFolder});
     // The paths are longer than the list is wide: its drop-down shows them whole.
@@ -96,16 +97,16 @@ FrmConfigFiles::FrmConfigFiles(AppContext& context)
         cboStudentDecisions_->view()->sizeHintForColumn(0) + TwipsToPixels(300));
     TieLabel(*location, *cboStudentDecisions_);
     QLabel* locationAdvice =
-        AddLabel(*this, QStringLiteral("Label6"), QRect(480, 3360, 3015, 735),
+        AddLabel(*this, ConfigurationScreen::kLocationAdvice, QRect(480, 3360, 3015, 735),
                  QStringLiteral("If you receive an ERROR message \"File not found,\" or \"Bad "
                                 "File Name,\" check the file location you entered above."),
                  {kPink, true, true, std::nullopt});
     cboStudentDecisions_->setAccessibleDescription(SpokenText(locationAdvice->text()));
     QPushButton* exitButton =
-        AddButton(*this, QStringLiteral("cmdExit"), QRect(480, 4200, 1215, 375),
+        AddButton(*this, ConfigurationScreen::kExit, QRect(480, 4200, 1215, 375),
                   QStringLiteral("Exit Program"), std::nullopt, SystemMenuColour());
     QPushButton* continueButton =
-        AddButton(*this, QStringLiteral("Command1"), QRect(2760, 4200, 2535, 375),
+        AddButton(*this, ConfigurationScreen::kContinue, QRect(2760, 4200, 2535, 375),
                   QStringLiteral("C O N T I N U E"), BoldFont96(), SystemMenuColour());
     continueButton->setDefault(true);
 

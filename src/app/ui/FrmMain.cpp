@@ -25,50 +25,50 @@
 #include "reports/PeriodReport.h"
 
 FrmMain::FrmMain(AppContext& context)
-    : ScreenWindow({QStringLiteral("frmMain"), QStringLiteral("Bravantelle  Student Menu"), 5640,
-                    7530, kScreenGrey}),
+    : ScreenWindow({MainMenu::kScreen, QStringLiteral("Bravantelle  Student Menu"), 5640, 7530,
+                    kScreenGrey}),
       context_(context) {
-    AddLabel(*this, QStringLiteral("Label1"), QRect(240, 120, 3495, 600),
+    AddLabel(*this, MainMenu::kTitle, QRect(240, 120, 3495, 600),
              QStringLiteral("BRAVANTELLE 4th Edition - STUDENT MENU"),
              {kYellow, true, true, BoldFont96()});
     QPushButton* enterDecisions =
-        AddButton(*this, QStringLiteral("Command1"), QRect(480, 1440, 3000, 372),
+        AddButton(*this, MainMenu::kEnterDecisions, QRect(480, 1440, 3000, 372),
                   QStringLiteral("Enter Decisions"), BoldFont96(), SystemMenuColour());
     QPushButton* correctDecisions = AddButton(
-        *this, QStringLiteral("Command5"), QRect(480, 1920, 3000, 375),
+        *this, MainMenu::kCorrectDecisions, QRect(480, 1920, 3000, 375),
         QStringLiteral("Correct Decision(s) Already Made"), BoldFont78(), SystemMenuColour());
     QPushButton* printDecisions =
-        AddButton(*this, QStringLiteral("cmdPrintDecisions"), QRect(480, 2400, 3000, 375),
+        AddButton(*this, MainMenu::kPrintDecisions, QRect(480, 2400, 3000, 375),
                   QStringLiteral("Print Your Decisions"), BoldFont96(), SystemMenuColour());
-    AddLabel(*this, QStringLiteral("Label3"), QRect(240, 2880, 3495, 1095),
+    AddLabel(*this, MainMenu::kResultsAdvice, QRect(240, 2880, 3495, 1095),
              QStringLiteral("After receiving your results back from the instructor in a file "
                             "named DATA#.IP where # is your team number,  I is the Industry "
                             "designation and P is the period number, you may print your team's "
                             "Report, using the button below."),
              {kCream, true, true, std::nullopt});
     QPushButton* printReport =
-        AddButton(*this, QStringLiteral("Command3"), QRect(480, 4080, 3000, 375),
+        AddButton(*this, MainMenu::kPrintReport, QRect(480, 4080, 3000, 375),
                   QStringLiteral("Print the Period's Report"), BoldFont96(), SystemMenuColour());
-    QPushButton* exitButton =
-        AddButton(*this, QStringLiteral("Command4"), QRect(480, 4560, 3000, 375),
-                  QStringLiteral("Exit"), BoldFont96(), SystemMenuColour());
-    AddLabel(*this, QStringLiteral("Label4"), QRect(240, 5040, 3495, 855), MenuLocationAdvice(),
+    QPushButton* exitButton = AddButton(*this, MainMenu::kExit, QRect(480, 4560, 3000, 375),
+                                        QStringLiteral("Exit"), BoldFont96(), SystemMenuColour());
+    AddLabel(*this, MainMenu::kLocationAdvice, QRect(240, 5040, 3495, 855), MenuLocationAdvice(),
              {kCream, true, true, std::nullopt});
     // Added below the form's own controls, which keep their places.
     QPushButton* history =
-        AddButton(*this, QStringLiteral("cmdHistory"), QRect(480, 6000, 3000, 375),
+        AddButton(*this, MainMenu::kHistory, QRect(480, 6000, 3000, 375),
                   QStringLiteral("History and Standings"), BoldFont96(), SystemMenuColour());
 
-    lblSavedFile_ = AddLabel(*this, kSavedFileLabelName, QRect(240, 6480, 5160, 480), QString(),
+    lblSavedFile_ = AddLabel(*this, MainMenu::kSavedFile, QRect(240, 6480, 5160, 480), QString(),
                              {kCream, true, false, std::nullopt});
-    txtSavedFolder_ = AddResultBox(*this, kSavedFolderBoxName, QRect(240, 7035, 3240, 285), true);
+    txtSavedFolder_ =
+        AddResultBox(*this, MainMenu::kSavedFolder, QRect(240, 7035, 3240, 285), true);
     QPushButton* openFolder =
-        AddButton(*this, kOpenFolderButtonName, QRect(3600, 6990, 1800, 375),
+        AddButton(*this, MainMenu::kOpenFolder, QRect(3600, 6990, 1800, 375),
                   QStringLiteral("Open Folder"), BoldFont96(), SystemMenuColour());
 
-    QPushButton* viewDecisions = AddViewButton(QStringLiteral("cmdViewDecisions"), 2400,
+    QPushButton* viewDecisions = AddViewButton(MainMenu::kViewDecisions, 2400,
                                                QStringLiteral("View Your Decisions on Screen"));
-    QPushButton* viewReport = AddViewButton(QStringLiteral("cmdViewReport"), 4080,
+    QPushButton* viewReport = AddViewButton(MainMenu::kViewReport, 4080,
                                             QStringLiteral("View the Period's Report on Screen"));
 
     connect(enterDecisions, &QPushButton::clicked, this,

@@ -8,15 +8,32 @@ class QLineEdit;
 class QPushButton;
 class RecordingDestination;
 
-// Below the menu's own controls: which decision file was saved, when, and the
-// folder it is in, with a button that opens the folder.
-inline const QString kSavedFileLabelName = QStringLiteral("lblSavedFile");
-inline const QString kSavedFolderBoxName = QStringLiteral("txtSavedFolder");
-inline const QString kOpenFolderButtonName = QStringLiteral("cmdOpenFolder");
+// The main menu's controls by name, for the screen and its tests.
+namespace MainMenu {
+inline const QString kScreen = QStringLiteral("frmMain");
+inline const QString kTitle = QStringLiteral("Label1");
+inline const QString kEnterDecisions = QStringLiteral("Command1");
+inline const QString kCorrectDecisions = QStringLiteral("Command5");
+inline const QString kPrintDecisions = QStringLiteral("cmdPrintDecisions");
+inline const QString kResultsAdvice = QStringLiteral("Label3");
+inline const QString kPrintReport = QStringLiteral("Command3");
+inline const QString kExit = QStringLiteral("Command4");
+inline const QString kLocationAdvice = QStringLiteral("Label4");
+// Added beside and below the menu's own controls.
+inline const QString kViewDecisions = QStringLiteral("cmdViewDecisions");
+inline const QString kViewReport = QStringLiteral("cmdViewReport");
+inline const QString kHistory = QStringLiteral("cmdHistory");
+// Which decision file was saved, when, and the folder it is in, with a
+// button that opens the folder.
+inline const QString kSavedFile = QStringLiteral("lblSavedFile");
+inline const QString kSavedFolder = QStringLiteral("txtSavedFolder");
+inline const QString kOpenFolder = QStringLiteral("cmdOpenFolder");
+}  // namespace MainMenu
 
-// The main menu: decisions, the decision recap, the period report, Exit and
-// the history and standings; beside each printout's button, one that shows it
-// on screen; below them, where the decision file was saved.
+// The main menu, "Bravantelle  Student Menu": decisions, the decision recap,
+// the period report, Exit and the history and standings; beside each
+// printout's button, one that shows it on screen; below them, where the
+// decision file was saved.
 class FrmMain : public ScreenWindow {
     Q_OBJECT
 

@@ -69,8 +69,8 @@ QColor SystemLabelColour() {
 }  // namespace
 
 FrmDecision1::FrmDecision1(AppContext& context)
-    : ScreenWindow({QStringLiteral("frmDecision1"), QStringLiteral("Corporate Decisions "), 5952,
-                    8232, kScreenGrey}),
+    : ScreenWindow({CorporateScreen::kScreen, QStringLiteral("Corporate Decisions "), 5952, 8232,
+                    kScreenGrey}),
       context_(context) {
     AddControls();
     SetTabOrder();
@@ -79,23 +79,23 @@ FrmDecision1::FrmDecision1(AppContext& context)
 }
 
 void FrmDecision1::AddControls() {
-    AddLabel(*this, QStringLiteral("lblTitle"), QRect(120, 120, 5775, 255),
+    AddLabel(*this, CorporateScreen::kTitle, QRect(120, 120, 5775, 255),
              QStringLiteral("CORPORATE DECISIONS"), {kPink, false, true, std::nullopt});
     // The dashed arrows run to the label's right edge and are cut there.
     QLabel* companyNumber = AddLabel(
-        *this, QStringLiteral("Label1"), QRect(120, 480, 4335, 255),
+        *this, CorporateScreen::kCompanyLabel, QRect(120, 480, 4335, 255),
         QStringLiteral("Company Number "
                        "----------------------------------------------------------------->"),
         {kCream, false, false, std::nullopt});
-    cboCN_ = AddList(*this, QStringLiteral("cboCN"), QRect(4560, 480, 1335, 315));
+    cboCN_ = AddList(*this, CorporateScreen::kCompany, QRect(4560, 480, 1335, 315));
     TieLabel(*companyNumber, *cboCN_);
     QLabel* companyName =
-        AddLabel(*this, QStringLiteral("Label2"), QRect(120, 840, 2895, 255),
+        AddLabel(*this, CorporateScreen::kCompanyNameLabel, QRect(120, 840, 2895, 255),
                  QStringLiteral("Company Name ------------------------------------>"),
                  {kCream, false, false, std::nullopt});
     companyNumber->setWordWrap(false);
     companyName->setWordWrap(false);
-    txtCName_ = new TypedBox(QStringLiteral("txtCName"), QRect(3120, 840, 2775, 285),
+    txtCName_ = new TypedBox(CorporateScreen::kCompanyName, QRect(3120, 840, 2775, 285),
                              kCompanyNameLength, this, CompanyNameRefusal);
     TieLabel(*companyName, *txtCName_);
     const QString nameRule =
@@ -104,10 +104,10 @@ void FrmDecision1::AddControls() {
 
     for (std::size_t row = 0; row < kRows.size(); ++row) {
         const Row& r = kRows[row];
-        QLabel* question = AddLabel(*this, QStringLiteral("lblQuestions_%1").arg(row),
+        QLabel* question = AddLabel(*this, CorporateScreen::Question(static_cast<int>(row)),
                                     QRect(120, r.top, 4335, 255), r.question.Label(),
                                     {kCream, false, false, std::nullopt});
-        DecisionBox* box = new DecisionBox(QStringLiteral("txtCorpDecisions_%1").arg(r.box),
+        DecisionBox* box = new DecisionBox(CorporateScreen::Decision(r.box),
                                            QRect(4560, r.top, 1335, 285), r.longestEntry, this);
         question->setBuddy(box);
         SetSpokenName(*box, r.question.SpokenSubject());
@@ -116,35 +116,35 @@ void FrmDecision1::AddControls() {
     }
 
     QLabel* incidentAdvice =
-        AddLabel(*this, QStringLiteral("Label3"), QRect(120, 6240, 2900, 492),
+        AddLabel(*this, CorporateScreen::kIncidentAdvice, QRect(120, 6240, 2900, 492),
                  QStringLiteral("  You must enter the correct incident here in order to energize "
                                 "the entry box"),
                  {SystemLabelColour(), true, true, std::nullopt});
-    cboIncident_ = AddList(*this, QStringLiteral("cboIncident"), QRect(3000, 6240, 612, 288));
+    cboIncident_ = AddList(*this, CorporateScreen::kIncident, QRect(3000, 6240, 612, 288));
     TieLabel(*incidentAdvice, *cboIncident_);
     lblMaxValue_ =
-        AddLabel(*this, QStringLiteral("Label4"), QRect(3720, 6240, 612, 440),
+        AddLabel(*this, CorporateScreen::kMaxValueLabel, QRect(3720, 6240, 612, 440),
                  QStringLiteral("Max Value>>"), {SystemLabelColour(), true, false, std::nullopt});
-    lblMaxIncident_ = AddLabel(*this, QStringLiteral("lblMaxIncident"), QRect(4560, 6240, 612, 372),
+    lblMaxIncident_ = AddLabel(*this, CorporateScreen::kMaxIncident, QRect(4560, 6240, 612, 372),
                                QString(), {SystemLabelColour(), true, false, std::nullopt});
 
-    cmdDefault_ = AddButton(*this, QStringLiteral("cmdDefault"), QRect(120, 6960, 2055, 375),
+    cmdDefault_ = AddButton(*this, CorporateScreen::kDefaults, QRect(120, 6960, 2055, 375),
                             QStringLiteral("Click for Default Values"), std::nullopt, kOrange);
     cmdDefault_->setDefault(true);
     // In the defaults button's place and look; not the default button, so that
     // Enter in a box never replaces what was typed.
-    cmdLastPeriod_ = AddButton(*this, kLastPeriodButtonName, QRect(120, 6960, 2055, 375),
+    cmdLastPeriod_ = AddButton(*this, CorporateScreen::kLastPeriod, QRect(120, 6960, 2055, 375),
                                QStringLiteral("Last Period's Decisions"), std::nullopt, kOrange);
-    cmdVerify_ = AddButton(*this, QStringLiteral("cmdVerify"), QRect(2280, 6960, 2175, 375),
+    cmdVerify_ = AddButton(*this, CorporateScreen::kVerify, QRect(2280, 6960, 2175, 375),
                            QStringLiteral("Click for Verification Total >>"), std::nullopt, kPeach);
     txtVerify_ =
-        AddResultBox(*this, QStringLiteral("txtVerify"), QRect(4560, 6960, 1335, 285), true);
+        AddResultBox(*this, CorporateScreen::kVerifyTotal, QRect(4560, 6960, 1335, 285), true);
     SetSpokenName(*txtVerify_, QStringLiteral("Verification total"));
     cmdBack_ =
-        AddButton(*this, QStringLiteral("cmdBack"), QRect(120, 7440, 2775, 375),
+        AddButton(*this, CorporateScreen::kBack, QRect(120, 7440, 2775, 375),
                   QStringLiteral("STOP and return to Menu"), BoldFont78(), SystemMenuColour());
     cmdEnterSBUDecisions_ =
-        AddButton(*this, QStringLiteral("cmdEnterSBUDecisions"), QRect(3000, 7440, 2775, 375),
+        AddButton(*this, CorporateScreen::kNext, QRect(3000, 7440, 2775, 375),
                   QStringLiteral("NEXT (Enter SBU Decisions)"), BoldFont78(), SystemMenuColour());
 
     connect(cboIncident_, &QComboBox::activated, this,

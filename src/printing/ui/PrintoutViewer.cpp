@@ -52,7 +52,7 @@ PrintoutViewer::PrintoutViewer(Document document, Dialogs& dialogs, PrintDestina
       document_(std::move(document)),
       dialogs_(dialogs),
       printer_(printer) {
-    setObjectName(QStringLiteral("frmPrintoutViewer"));
+    setObjectName(Viewer::kWindow);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(document_.name + QStringLiteral(" - ") + kProgramTitle);
     setAccessibleName(document_.name + QStringLiteral(" on screen"));
@@ -64,7 +64,7 @@ PrintoutViewer::PrintoutViewer(Document document, Dialogs& dialogs, PrintDestina
     canvas_->setObjectName(QStringLiteral("pagesCanvas"));
     canvas_->setAccessibleName(QStringLiteral("Pages of ") + document_.name);
     scroll_ = new QScrollArea;
-    scroll_->setObjectName(QStringLiteral("pagesView"));
+    scroll_->setObjectName(Viewer::kPages);
     scroll_->setAccessibleName(QStringLiteral("Pages"));
     scroll_->setWidget(canvas_);
     scroll_->setAlignment(Qt::AlignHCenter);
@@ -80,44 +80,43 @@ PrintoutViewer::PrintoutViewer(Document document, Dialogs& dialogs, PrintDestina
     const auto act = [this](QAction* action, auto slot) {
         connect(action, &QAction::triggered, this, Reporting(slot));
     };
-    act(AddAction(*bar, QStringLiteral("cmdPreviousPage"), QStringLiteral("Previous Page"),
+    act(AddAction(*bar, Viewer::kPreviousPage, QStringLiteral("Previous Page"),
                   QStringLiteral("Previous page"), {QKeySequence(Qt::Key_PageUp)}),
         [this] { ShowPage(CurrentPage() - 1); });
-    act(AddAction(*bar, QStringLiteral("cmdNextPage"), QStringLiteral("Next Page"),
-                  QStringLiteral("Next page"), {QKeySequence(Qt::Key_PageDown)}),
+    act(AddAction(*bar, Viewer::kNextPage, QStringLiteral("Next Page"), QStringLiteral("Next page"),
+                  {QKeySequence(Qt::Key_PageDown)}),
         [this] { ShowPage(CurrentPage() + 1); });
     pageLabel_ = new QLabel;
-    pageLabel_->setObjectName(QStringLiteral("lblPage"));
+    pageLabel_->setObjectName(Viewer::kPageNumber);
     pageLabel_->setContentsMargins(6, 0, 12, 0);
     bar->addWidget(pageLabel_);
-    act(AddAction(*bar, QStringLiteral("cmdZoomOut"), QStringLiteral("Zoom Out"),
-                  QStringLiteral("Zoom out"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)}),
+    act(AddAction(*bar, Viewer::kZoomOut, QStringLiteral("Zoom Out"), QStringLiteral("Zoom out"),
+                  {QKeySequence(Qt::CTRL | Qt::Key_Minus)}),
         [this] { SetZoom(Zoom() / kZoomStep); });
-    act(AddAction(*bar, QStringLiteral("cmdZoomIn"), QStringLiteral("Zoom In"),
-                  QStringLiteral("Zoom in"),
+    act(AddAction(*bar, Viewer::kZoomIn, QStringLiteral("Zoom In"), QStringLiteral("Zoom in"),
                   {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}),
         [this] { SetZoom(Zoom() * kZoomStep); });
-    act(AddAction(*bar, QStringLiteral("cmdFitWidth"), QStringLiteral("Fit Width"),
+    act(AddAction(*bar, Viewer::kFitWidth, QStringLiteral("Fit Width"),
                   QStringLiteral("Fit the page to the window's width"),
                   {QKeySequence(Qt::CTRL | Qt::Key_0)}),
         [this] { FitWidth(); });
     zoomLabel_ = new QLabel;
-    zoomLabel_->setObjectName(QStringLiteral("lblZoom"));
+    zoomLabel_->setObjectName(Viewer::kZoomShown);
     zoomLabel_->setContentsMargins(6, 0, 12, 0);
     bar->addWidget(zoomLabel_);
     bar->addSeparator();
-    act(AddAction(*bar, QStringLiteral("cmdPrint"), QStringLiteral("Print…"),
-                  QStringLiteral("Print"), {QKeySequence(Qt::CTRL | Qt::Key_P)}),
+    act(AddAction(*bar, Viewer::kPrint, QStringLiteral("Print…"), QStringLiteral("Print"),
+                  {QKeySequence(Qt::CTRL | Qt::Key_P)}),
         [this] { Print(); });
-    act(AddAction(*bar, QStringLiteral("cmdSaveAsPdf"), QStringLiteral("Save as PDF…"),
+    act(AddAction(*bar, Viewer::kSaveAsPdf, QStringLiteral("Save as PDF…"),
                   QStringLiteral("Save as PDF"), {QKeySequence(Qt::CTRL | Qt::Key_S)}),
         [this] { SaveAsPdf(); });
-    act(AddAction(*bar, QStringLiteral("cmdSaveAsWorkbook"), QStringLiteral("Save as Spreadsheet…"),
+    act(AddAction(*bar, Viewer::kSaveAsWorkbook, QStringLiteral("Save as Spreadsheet…"),
                   QStringLiteral("Save as Spreadsheet"),
                   {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}),
         [this] { SaveAsWorkbook(); });
-    act(AddAction(*bar, QStringLiteral("cmdClose"), QStringLiteral("Close"),
-                  QStringLiteral("Close"), {QKeySequence(Qt::Key_Escape)}),
+    act(AddAction(*bar, Viewer::kClose, QStringLiteral("Close"), QStringLiteral("Close"),
+                  {QKeySequence(Qt::Key_Escape)}),
         [this] { QWidget::close(); });
     // Keys without a button: the first and the last page.
     connect(new QShortcut(QKeySequence(Qt::Key_Home), this), &QShortcut::activated, this,

@@ -13,6 +13,23 @@ class PrintoutCanvas;
 class QLabel;
 class QScrollArea;
 
+// The viewer's controls by name, for the viewer and its tests.
+namespace Viewer {
+inline const QString kWindow = QStringLiteral("printoutViewer");
+inline const QString kPages = QStringLiteral("pagesView");
+inline const QString kPreviousPage = QStringLiteral("cmdPreviousPage");
+inline const QString kNextPage = QStringLiteral("cmdNextPage");
+inline const QString kPageNumber = QStringLiteral("lblPage");
+inline const QString kZoomOut = QStringLiteral("cmdZoomOut");
+inline const QString kZoomIn = QStringLiteral("cmdZoomIn");
+inline const QString kFitWidth = QStringLiteral("cmdFitWidth");
+inline const QString kZoomShown = QStringLiteral("lblZoom");
+inline const QString kPrint = QStringLiteral("cmdPrint");
+inline const QString kSaveAsPdf = QStringLiteral("cmdSaveAsPdf");
+inline const QString kSaveAsWorkbook = QStringLiteral("cmdSaveAsWorkbook");
+inline const QString kClose = QStringLiteral("cmdClose");
+}  // namespace Viewer
+
 // A window showing a printout's pages exactly as they print on the regional
 // paper: page by page with Page Up, Page Down, Home and End or the buttons,
 // zoom with Ctrl and +, -, the wheel or the buttons, fitted to the window's

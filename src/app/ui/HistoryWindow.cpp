@@ -1,4 +1,4 @@
-#include "app/ui/FrmHistory.h"
+#include "app/ui/HistoryWindow.h"
 
 #include <QBuffer>
 #include <QComboBox>
@@ -65,8 +65,8 @@ QLabel* Caption(const QString& text, QWidget* buddy, QWidget* parent) {
 
 }  // namespace
 
-FrmHistory::FrmHistory(AppContext& context)
-    : ScreenWindow({QStringLiteral("frmHistory"), QStringLiteral("History and Standings"), 13500,
+HistoryWindow::HistoryWindow(AppContext& context)
+    : ScreenWindow({HistoryAndStandings::kWindow, QStringLiteral("History and Standings"), 13500,
                     13200, kScreenGrey, true}),
       context_(context),
       history_(ReadTeamHistory(context.globals.Session, TeamName(context.globals))) {
@@ -75,7 +75,7 @@ FrmHistory::FrmHistory(AppContext& context)
         QStringLiteral("HISTORY AND STANDINGS  -  Industry %1, %2")
             .arg(history_.industry, CompanyLabel(history_.company, history_.companyName)),
         this);
-    heading->setObjectName(QStringLiteral("lblHeading"));
+    heading->setObjectName(HistoryAndStandings::kHeading);
     heading->setAlignment(Qt::AlignCenter);
     heading->setFrameStyle(QFrame::Box | QFrame::Plain);
     heading->setFont(BoldFont96());
@@ -91,7 +91,7 @@ FrmHistory::FrmHistory(AppContext& context)
     split->setSizes({3000, 2000});
 
     auto* leftOut = new QLabel(LeftOutSummary(history_.leftOut), this);
-    leftOut->setObjectName(QStringLiteral("lblLeftOut"));
+    leftOut->setObjectName(HistoryAndStandings::kLeftOut);
     leftOut->setWordWrap(true);
     QStringList reasons;
     for (const LeftOutPeriod& period : history_.leftOut) {
@@ -125,18 +125,18 @@ FrmHistory::FrmHistory(AppContext& context)
 // than the rest of the window, and most visits look at one or two. A tab bar
 // of its own, in a layout with room around it, so that the focus ring shows
 // whole around it (a tab widget puts its bar against its own edge).
-QWidget* FrmHistory::MakeCharts() {
+QWidget* HistoryWindow::MakeCharts() {
     auto* box = new QWidget(this);
     chartTabs_ = new QTabBar(box);
-    chartTabs_->setObjectName(QStringLiteral("tabCharts"));
+    chartTabs_->setObjectName(HistoryAndStandings::kChartTabs);
     chartTabs_->setAccessibleName(QStringLiteral("Charts by measure"));
     chartTabs_->setDrawBase(false);
     chartTabs_->setExpanding(false);
     charts_ = new QStackedWidget(box);
-    charts_->setObjectName(QStringLiteral("stackCharts"));
+    charts_->setObjectName(HistoryAndStandings::kCharts);
     charts_->setFrameShape(QFrame::StyledPanel);
     readout_ = new QLabel(kReadoutHint, box);
-    readout_->setObjectName(QStringLiteral("lblReadout"));
+    readout_->setObjectName(HistoryAndStandings::kReadout);
     for (const Measure measure : kMeasures) {
         auto* page = new QWidget(charts_);
         page->setObjectName(QStringLiteral("page") + FileNamePart(measure));
@@ -146,7 +146,7 @@ QWidget* FrmHistory::MakeCharts() {
         charts_->addWidget(page);
     }
     connect(chartTabs_, &QTabBar::currentChanged, charts_, &QStackedWidget::setCurrentIndex);
-    connect(chartTabs_, &QTabBar::currentChanged, this, Reporting(this, &FrmHistory::MakeChart));
+    connect(chartTabs_, &QTabBar::currentChanged, this, Reporting(this, &HistoryWindow::MakeChart));
     MakeChart(chartTabs_->currentIndex());
     auto* layout = new QVBoxLayout(box);
     SetRoomForFocusRing(*layout);
@@ -158,7 +158,7 @@ QWidget* FrmHistory::MakeCharts() {
     return box;
 }
 
-void FrmHistory::MakeChart(int tab) {
+void HistoryWindow::MakeChart(int tab) {
     QWidget* page = charts_->widget(tab);
     if (page == nullptr || !page->layout()->isEmpty()) {
         return;
@@ -175,23 +175,23 @@ void FrmHistory::MakeChart(int tab) {
     page->layout()->addWidget(chart);
 }
 
-QWidget* FrmHistory::MakeStandings() {
+QWidget* HistoryWindow::MakeStandings() {
     auto* box = new QWidget(this);
     periods_ = new QComboBox(box);
-    periods_->setObjectName(QStringLiteral("cboPeriod"));
+    periods_->setObjectName(HistoryAndStandings::kPeriod);
     periods_->setAccessibleName(QStringLiteral("Standings for period"));
     for (const PeriodStandings& period : history_.standings) {
         periods_->addItem(QStringLiteral("Period %1").arg(period.period));
     }
     model_ = new StandingsModel(box);
     sortBy_ = new QComboBox(box);
-    sortBy_->setObjectName(QStringLiteral("cboSortBy"));
+    sortBy_->setObjectName(HistoryAndStandings::kSortBy);
     sortBy_->setAccessibleName(QStringLiteral("Sort standings by"));
     for (int column = 0; column < model_->columnCount(); ++column) {
         sortBy_->addItem(model_->headerData(column, Qt::Horizontal).toString());
     }
     table_ = new QTableView(box);
-    table_->setObjectName(QStringLiteral("tblStandings"));
+    table_->setObjectName(HistoryAndStandings::kStandings);
     table_->setAccessibleName(QStringLiteral("Standings"));
     table_->setModel(model_);
     table_->setSortingEnabled(true);
@@ -204,8 +204,8 @@ QWidget* FrmHistory::MakeStandings() {
     table_->horizontalHeader()->setStretchLastSection(true);
 
     connect(periods_, &QComboBox::currentIndexChanged, this,
-            Reporting(this, &FrmHistory::ShowPeriod));
-    connect(sortBy_, &QComboBox::activated, this, Reporting(this, &FrmHistory::SortBy));
+            Reporting(this, &HistoryWindow::ShowPeriod));
+    connect(sortBy_, &QComboBox::activated, this, Reporting(this, &HistoryWindow::SortBy));
     connect(table_->horizontalHeader(), &QHeaderView::sortIndicatorChanged, sortBy_,
             &QComboBox::setCurrentIndex);
 
@@ -223,25 +223,25 @@ QWidget* FrmHistory::MakeStandings() {
     return box;
 }
 
-QWidget* FrmHistory::MakeButtons() {
+QWidget* HistoryWindow::MakeButtons() {
     auto* box = new QWidget(this);
     const struct {
-        const char* name;
+        const QString& name;
         const char* text;
-        void (FrmHistory::*handler)();
+        void (HistoryWindow::*handler)();
     } buttons[] = {
-        {"cmdSaveCsv", "Save as &CSV…", &FrmHistory::OnSaveCsv},
-        {"cmdSaveWorkbook", "Save as Spreads&heet…", &FrmHistory::OnSaveWorkbook},
-        {"cmdSaveChart", "Save chart as &PNG…", &FrmHistory::OnSaveChart},
-        {"cmdPrint", "P&rint…", &FrmHistory::OnPrint},
+        {HistoryAndStandings::kSaveCsv, "Save as &CSV…", &HistoryWindow::OnSaveCsv},
+        {HistoryAndStandings::kSaveWorkbook, "Save as Spreads&heet…",
+         &HistoryWindow::OnSaveWorkbook},
+        {HistoryAndStandings::kSaveChart, "Save chart as &PNG…", &HistoryWindow::OnSaveChart},
+        {HistoryAndStandings::kPrint, "P&rint…", &HistoryWindow::OnPrint},
     };
     auto* layout = new QHBoxLayout(box);
     SetRoomForFocusRing(*layout);
     const bool anyPeriod = !history_.standings.empty();
     for (const auto& button : buttons) {
-        QPushButton* made =
-            AddButton(*box, QLatin1String(button.name), QRect(), QString::fromUtf8(button.text),
-                      BoldFont96(), SystemMenuColour());
+        QPushButton* made = AddButton(*box, button.name, QRect(), QString::fromUtf8(button.text),
+                                      BoldFont96(), SystemMenuColour());
         made->setEnabled(anyPeriod);
         // Enter in the table or a list must not save or print.
         made->setAutoDefault(false);
@@ -249,7 +249,7 @@ QWidget* FrmHistory::MakeButtons() {
         layout->addWidget(made);
     }
     layout->addStretch(1);
-    QPushButton* close = AddButton(*box, QStringLiteral("cmdClose"), QRect(),
+    QPushButton* close = AddButton(*box, HistoryAndStandings::kClose, QRect(),
                                    QStringLiteral("Close"), BoldFont96(), SystemMenuColour());
     close->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this,
@@ -258,7 +258,7 @@ QWidget* FrmHistory::MakeButtons() {
     return box;
 }
 
-void FrmHistory::ShowPeriod(int index) {
+void HistoryWindow::ShowPeriod(int index) {
     if (index < 0 || index >= static_cast<int>(history_.standings.size())) {
         return;
     }
@@ -269,13 +269,13 @@ void FrmHistory::ShowPeriod(int index) {
 
 // Rank and company read best from the top; every other column from the
 // largest value down.
-void FrmHistory::SortBy(int column) {
+void HistoryWindow::SortBy(int column) {
     const bool ascending =
         column == StandingsModel::RankColumn || column == StandingsModel::CompanyColumn;
     table_->sortByColumn(column, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
 }
 
-void FrmHistory::OnSaveCsv() {
+void HistoryWindow::OnSaveCsv() {
     const QString path =
         AskForFile(QStringLiteral("Save as CSV"), HistoryName(history_) + QStringLiteral(".csv"),
                    QStringLiteral("CSV files (*.csv)"));
@@ -285,7 +285,7 @@ void FrmHistory::OnSaveCsv() {
     ReplaceFileWhole(path, StandingsCsv(history_.standings), SyncToDisk::No);
 }
 
-void FrmHistory::OnSaveWorkbook() {
+void HistoryWindow::OnSaveWorkbook() {
     const QString path = AskForFile(QStringLiteral("Save as Spreadsheet"),
                                     HistoryName(history_) + QStringLiteral(".xlsx"),
                                     QStringLiteral("Excel workbooks (*.xlsx)"));
@@ -295,7 +295,7 @@ void FrmHistory::OnSaveWorkbook() {
     WriteWorkbookFile(StandingsWorkbook(history_), path);
 }
 
-void FrmHistory::OnSaveChart() {
+void HistoryWindow::OnSaveChart() {
     const Measure measure = kMeasures[chartTabs_->currentIndex()];
     const QString path = AskForFile(
         QStringLiteral("Save chart as PNG"),
@@ -311,7 +311,7 @@ void FrmHistory::OnSaveChart() {
     ReplaceFileWhole(path, png, SyncToDisk::No);
 }
 
-void FrmHistory::OnPrint() {
+void HistoryWindow::OnPrint() {
     PrinterSetup setup;
     setup.documentName = HistoryName(history_);
     if (!context_.dialogs.ShowPrinterDialog(setup)) {
@@ -320,7 +320,8 @@ void FrmHistory::OnPrint() {
     PrintStandings(context_.printDestination, setup, history_);
 }
 
-QString FrmHistory::AskForFile(const QString& title, const QString& name, const QString& filter) {
+QString HistoryWindow::AskForFile(const QString& title, const QString& name,
+                                  const QString& filter) {
     const QString chosen = context_.dialogs.ShowSaveFileDialog(
         {title, context_.globals.Session.FileLocation + name, filter});
     return chosen.isEmpty() ? chosen : WithSuffix(chosen, QFileInfo(name).suffix());
