@@ -62,9 +62,12 @@ void CheckReadable(const QString& folder) {
 }  // namespace
 
 FrmBrowse::FrmBrowse(AppContext& context)
-    : ScreenWindow({BrowseScreen::kScreen,
-                    QStringLiteral("Browse for the folder where you have Skarvane Files"), 4428,
-                    4740, QColor(), true}),
+    : ScreenWindow(
+          {.name = BrowseScreen::kScreen,
+           .caption = QStringLiteral("Browse for the folder where you have Skarvane Files"),
+           .widthTwips = 4428,
+           .heightTwips = 4740,
+           .resizable = true}),
       context_(context),
       currentFolder_(QDir::currentPath()) {
     drive1_ = new QComboBox(this);
@@ -76,7 +79,7 @@ FrmBrowse::FrmBrowse(AppContext& context)
     QLabel* filesAdvice =
         AddLabel(*this, BrowseScreen::kFilesAdvice, QRect(120, 2040, 3975, 275),
                  QStringLiteral("The files below indicate the files in the folders above."),
-                 {kCream, false, true, std::nullopt});
+                 {.background = kCream, .centred = true});
     file1_ = new QListWidget(this);
     file1_->setObjectName(BrowseScreen::kFiles);
     file1_->setGeometry(TwipsRect(120, 2400, 4215, 1224));
@@ -90,7 +93,7 @@ FrmBrowse::FrmBrowse(AppContext& context)
     SetSpokenName(*file1_, QStringLiteral("Files"), SpokenText(filesAdvice->text()));
     filesAdvice->setBuddy(file1_);
     lblFileLocation_ = AddLabel(*this, BrowseScreen::kFolderPath, QRect(120, 3720, 4215, 255),
-                                QString(), {QColor(0xFF, 0xFF, 0xFF), false, false, std::nullopt});
+                                QString(), {.background = QColor(0xFF, 0xFF, 0xFF)});
     QPushButton* cancelButton =
         AddButton(*this, BrowseScreen::kCancel, QRect(120, 4080, 975, 375),
                   QStringLiteral("Cancel"), std::nullopt, palette().color(QPalette::Button));

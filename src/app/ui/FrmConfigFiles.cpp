@@ -59,34 +59,37 @@ void ConnectClick(QComboBox* list, FrmConfigFiles* screen, void (FrmConfigFiles:
 }  // namespace
 
 FrmConfigFiles::FrmConfigFiles(AppContext& context)
-    : ScreenWindow({ConfigurationScreen::kScreen,
-                    QStringLiteral("Set Your Configuration for this session"), 5700, 4740,
-                    kScreenGrey}),
+    : ScreenWindow({.name = ConfigurationScreen::kScreen,
+                    .caption = QStringLiteral("Set Your Configuration for this session"),
+                    .widthTwips = 5700,
+                    .heightTwips = 4740,
+                    .background = kScreenGrey}),
       context_(context) {
     AddLabel(*this, ConfigurationScreen::kHeading, QRect(1080, 240, 3615, 615),
              QStringLiteral("    ENTER INFORMATION FOR THIS SESSION"),
-             {kPink, true, true, BoldFont96()});
-    QLabel* industry = AddLabel(
-        *this, ConfigurationScreen::kIndustryLabel, QRect(480, 1080, 2415, 315),
-        QStringLiteral(" Enter Industry (A,B,C...) >>"), {kCream, true, false, BoldFont78()});
+             {.background = kPink, .bordered = true, .centred = true, .font = BoldFont96()});
+    QLabel* industry =
+        AddLabel(*this, ConfigurationScreen::kIndustryLabel, QRect(480, 1080, 2415, 315),
+                 QStringLiteral(" Enter Industry (A,B,C...) >>"),
+                 {.background = kCream, .bordered = true, .font = BoldFont78()});
     cboIndustry_ = AddList(*this, ConfigurationScreen::kIndustry, QRect(3120, 1080, 975, 315),
                            IndustryLetters());
     TieLabel(*industry, *cboIndustry_);
-    QLabel* period =
-        AddLabel(*this, ConfigurationScreen::kPeriodLabel, QRect(480, 1560, 2415, 315),
-                 QStringLiteral(" Enter Period # >>>"), {kCream, true, false, BoldFont78()});
+    QLabel* period = AddLabel(*this, ConfigurationScreen::kPeriodLabel, QRect(480, 1560, 2415, 315),
+                              QStringLiteral(" Enter Period # >>>"),
+                              {.background = kCream, .bordered = true, .font = BoldFont78()});
     cboPeriod_ = AddList(*this, ConfigurationScreen::kPeriod, QRect(3120, 1560, 975, 315),
                          OneTo(kLastPeriod));
     TieLabel(*period, *cboPeriod_);
-    QLabel* company =
-        AddLabel(*this, ConfigurationScreen::kCompanyLabel, QRect(480, 2040, 2415, 315),
-                 QStringLiteral("Company Number >>>"), {kCream, true, false, BoldFont78()});
+    QLabel* company = AddLabel(*this, ConfigurationScreen::kCompanyLabel,
+                               QRect(480, 2040, 2415, 315), QStringLiteral("Company Number >>>"),
+                               {.background = kCream, .bordered = true, .font = BoldFont78()});
     cboNC_ = AddList(*this, ConfigurationScreen::kCompany, QRect(3120, 2040, 975, 315),
                      OneTo(kLastCompany));
     TieLabel(*company, *cboNC_);
     QLabel* location =
         AddLabel(*this, ConfigurationScreen::kLocationLabel, QRect(480, 2640, 2895, 500),
-                 LocationListHint(), {kCream, true, false, std::nullopt});
+                 LocationListHint(), {.background = kCream, .bordered = true});
     const FixedLocations& locations = context_.locations;
     cboStudentDecisions_ =
         AddList(*this, ConfigurationScreen::kLocation, QRect(3480, 2760, 1695, 315),
@@ -100,7 +103,7 @@ FrmConfigFiles::FrmConfigFiles(AppContext& context)
         AddLabel(*this, ConfigurationScreen::kLocationAdvice, QRect(480, 3360, 3015, 735),
                  QStringLiteral("If you receive an ERROR message \"File not found,\" or \"Bad "
                                 "File Name,\" check the file location you entered above."),
-                 {kPink, true, true, std::nullopt});
+                 {.background = kPink, .bordered = true, .centred = true});
     cboStudentDecisions_->setAccessibleDescription(SpokenText(locationAdvice->text()));
     QPushButton* exitButton =
         AddButton(*this, ConfigurationScreen::kExit, QRect(480, 4200, 1215, 375),

@@ -25,12 +25,15 @@
 #include "reports/PeriodReport.h"
 
 FrmMain::FrmMain(AppContext& context)
-    : ScreenWindow({MainMenu::kScreen, QStringLiteral("Bravantelle  Student Menu"), 5640, 7530,
-                    kScreenGrey}),
+    : ScreenWindow({.name = MainMenu::kScreen,
+                    .caption = QStringLiteral("Bravantelle  Student Menu"),
+                    .widthTwips = 5640,
+                    .heightTwips = 7530,
+                    .background = kScreenGrey}),
       context_(context) {
     AddLabel(*this, MainMenu::kTitle, QRect(240, 120, 3495, 600),
              QStringLiteral("BRAVANTELLE 4th Edition - STUDENT MENU"),
-             {kYellow, true, true, BoldFont96()});
+             {.background = kYellow, .bordered = true, .centred = true, .font = BoldFont96()});
     QPushButton* enterDecisions =
         AddButton(*this, MainMenu::kEnterDecisions, QRect(480, 1440, 3000, 372),
                   QStringLiteral("Enter Decisions"), BoldFont96(), SystemMenuColour());
@@ -45,21 +48,21 @@ FrmMain::FrmMain(AppContext& context)
                             "named DATA#.IP where # is your team number,  I is the Industry "
                             "designation and P is the period number, you may print your team's "
                             "Report, using the button below."),
-             {kCream, true, true, std::nullopt});
+             {.background = kCream, .bordered = true, .centred = true});
     QPushButton* printReport =
         AddButton(*this, MainMenu::kPrintReport, QRect(480, 4080, 3000, 375),
                   QStringLiteral("Print the Period's Report"), BoldFont96(), SystemMenuColour());
     QPushButton* exitButton = AddButton(*this, MainMenu::kExit, QRect(480, 4560, 3000, 375),
                                         QStringLiteral("Exit"), BoldFont96(), SystemMenuColour());
     AddLabel(*this, MainMenu::kLocationAdvice, QRect(240, 5040, 3495, 855), MenuLocationAdvice(),
-             {kCream, true, true, std::nullopt});
+             {.background = kCream, .bordered = true, .centred = true});
     // Added below the form's own controls, which keep their places.
     QPushButton* history =
         AddButton(*this, MainMenu::kHistory, QRect(480, 6000, 3000, 375),
                   QStringLiteral("History and Standings"), BoldFont96(), SystemMenuColour());
 
     lblSavedFile_ = AddLabel(*this, MainMenu::kSavedFile, QRect(240, 6480, 5160, 480), QString(),
-                             {kCream, true, false, std::nullopt});
+                             {.background = kCream, .bordered = true});
     txtSavedFolder_ =
         AddResultBox(*this, MainMenu::kSavedFolder, QRect(240, 7035, 3240, 285), true);
     QPushButton* openFolder =

@@ -36,6 +36,27 @@ namespace {
 const QString kReadoutHint =
     QStringLiteral("Point at a line to read its values; click a point to keep its value here.");
 
+// 900 by 880 pixels at 100 %: a chart whose twelve lines can be told apart
+// above the standings of twelve companies. A smaller display gets a window
+// that fits it (below).
+constexpr int kWindowWidthTwips = 13500;
+constexpr int kWindowHeightTwips = 13200;
+// The window's texts, between the screens' 7.8 and 9.6 points: it holds more
+// text than a screen, and its headings stand out in 9.6.
+constexpr double kFontPoints = 9;
+// The charts take three parts of the height shared with the standings' two,
+// and keep that share as the window is resized.
+constexpr int kChartsShare = 3;
+constexpr int kStandingsShare = 2;
+// A quarter of an inch between the period and the sort choices, which are two
+// things and read as two.
+constexpr int kBetweenChoicesTwips = 360;
+// Room above and below a table row's text, so that rows read apart.
+constexpr int kRowPadding = 6;
+// The title bar and frame: a title bar's height below and above, half as much
+// on either side; known exactly only once the window is shown.
+constexpr int kFrameAllowanceTitleBars = 2;
+
 // The focus ring stands three pixels outside a control; a control at the edge
 // of its box would have it cut.
 constexpr int kRoomForFocusRing = 4;
@@ -66,11 +87,15 @@ QLabel* Caption(const QString& text, QWidget* buddy, QWidget* parent) {
 }  // namespace
 
 HistoryWindow::HistoryWindow(AppContext& context)
-    : ScreenWindow({HistoryAndStandings::kWindow, QStringLiteral("History and Standings"), 13500,
-                    13200, kScreenGrey, true}),
+    : ScreenWindow({.name = HistoryAndStandings::kWindow,
+                    .caption = QStringLiteral("History and Standings"),
+                    .widthTwips = kWindowWidthTwips,
+                    .heightTwips = kWindowHeightTwips,
+                    .background = kScreenGrey,
+                    .resizable = true}),
       context_(context),
       history_(ReadTeamHistory(context.globals.Session, TeamName(context.globals))) {
-    setFont(ScreenFont(9));
+    setFont(ScreenFont(kFontPoints));
     auto* heading = new QLabel(
         QStringLiteral("HISTORY AND STANDINGS  -  Industry %1, %2")
             .arg(history_.industry, CompanyLabel(history_.company, history_.companyName)),
@@ -86,9 +111,11 @@ HistoryWindow::HistoryWindow(AppContext& context)
     split->setChildrenCollapsible(false);
     split->addWidget(MakeCharts());
     split->addWidget(MakeStandings());
-    split->setStretchFactor(0, 3);
-    split->setStretchFactor(1, 2);
-    split->setSizes({3000, 2000});
+    split->setStretchFactor(0, kChartsShare);
+    split->setStretchFactor(1, kStandingsShare);
+    // In shares; the splitter scales them to its height, and whole thousands
+    // keep its rounding from moving the share.
+    split->setSizes({kChartsShare * 1000, kStandingsShare * 1000});
 
     auto* leftOut = new QLabel(LeftOutSummary(history_.leftOut), this);
     leftOut->setObjectName(HistoryAndStandings::kLeftOut);
@@ -111,7 +138,8 @@ HistoryWindow::HistoryWindow(AppContext& context)
     // A small or highly scaled display gets a window that fits it, title bar
     // and frame included (their size is known only once the window is shown).
     if (const QScreen* display = QGuiApplication::primaryScreen()) {
-        const int frameAllowance = 2 * style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        const int frameAllowance =
+            kFrameAllowanceTitleBars * style()->pixelMetric(QStyle::PM_TitleBarHeight);
         resize(size().boundedTo(display->availableGeometry().size() -
                                 QSize(frameAllowance / 2, frameAllowance)));
     }
@@ -199,7 +227,7 @@ QWidget* HistoryWindow::MakeStandings() {
     // Tab leaves the table, as it leaves a list; the arrows move inside it.
     table_->setTabKeyNavigation(false);
     table_->verticalHeader()->hide();
-    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + kRowPadding);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setStretchLastSection(true);
 
@@ -212,7 +240,7 @@ QWidget* HistoryWindow::MakeStandings() {
     auto* choices = new QHBoxLayout;
     choices->addWidget(Caption(QStringLiteral("&Standings for"), periods_, box));
     choices->addWidget(periods_);
-    choices->addSpacing(TwipsToPixels(360));
+    choices->addSpacing(TwipsToPixels(kBetweenChoicesTwips));
     choices->addWidget(Caption(QStringLiteral("S&ort by"), sortBy_, box));
     choices->addWidget(sortBy_);
     choices->addStretch(1);

@@ -69,8 +69,11 @@ QColor SystemLabelColour() {
 }  // namespace
 
 FrmDecision1::FrmDecision1(AppContext& context)
-    : ScreenWindow({CorporateScreen::kScreen, QStringLiteral("Corporate Decisions "), 5952, 8232,
-                    kScreenGrey}),
+    : ScreenWindow({.name = CorporateScreen::kScreen,
+                    .caption = QStringLiteral("Corporate Decisions "),
+                    .widthTwips = 5952,
+                    .heightTwips = 8232,
+                    .background = kScreenGrey}),
       context_(context) {
     AddControls();
     SetTabOrder();
@@ -80,19 +83,19 @@ FrmDecision1::FrmDecision1(AppContext& context)
 
 void FrmDecision1::AddControls() {
     AddLabel(*this, CorporateScreen::kTitle, QRect(120, 120, 5775, 255),
-             QStringLiteral("CORPORATE DECISIONS"), {kPink, false, true, std::nullopt});
+             QStringLiteral("CORPORATE DECISIONS"), {.background = kPink, .centred = true});
     // The dashed arrows run to the label's right edge and are cut there.
     QLabel* companyNumber = AddLabel(
         *this, CorporateScreen::kCompanyLabel, QRect(120, 480, 4335, 255),
         QStringLiteral("Company Number "
                        "----------------------------------------------------------------->"),
-        {kCream, false, false, std::nullopt});
+        {.background = kCream});
     cboCN_ = AddList(*this, CorporateScreen::kCompany, QRect(4560, 480, 1335, 315));
     TieLabel(*companyNumber, *cboCN_);
     QLabel* companyName =
         AddLabel(*this, CorporateScreen::kCompanyNameLabel, QRect(120, 840, 2895, 255),
                  QStringLiteral("Company Name ------------------------------------>"),
-                 {kCream, false, false, std::nullopt});
+                 {.background = kCream});
     companyNumber->setWordWrap(false);
     companyName->setWordWrap(false);
     txtCName_ = new TypedBox(CorporateScreen::kCompanyName, QRect(3120, 840, 2775, 285),
@@ -104,9 +107,9 @@ void FrmDecision1::AddControls() {
 
     for (std::size_t row = 0; row < kRows.size(); ++row) {
         const Row& r = kRows[row];
-        QLabel* question = AddLabel(*this, CorporateScreen::Question(static_cast<int>(row)),
-                                    QRect(120, r.top, 4335, 255), r.question.Label(),
-                                    {kCream, false, false, std::nullopt});
+        QLabel* question =
+            AddLabel(*this, CorporateScreen::Question(static_cast<int>(row)),
+                     QRect(120, r.top, 4335, 255), r.question.Label(), {.background = kCream});
         DecisionBox* box = new DecisionBox(CorporateScreen::Decision(r.box),
                                            QRect(4560, r.top, 1335, 285), r.longestEntry, this);
         question->setBuddy(box);
@@ -119,14 +122,14 @@ void FrmDecision1::AddControls() {
         AddLabel(*this, CorporateScreen::kIncidentAdvice, QRect(120, 6240, 2900, 492),
                  QStringLiteral("  You must enter the correct incident here in order to energize "
                                 "the entry box"),
-                 {SystemLabelColour(), true, true, std::nullopt});
+                 {.background = SystemLabelColour(), .bordered = true, .centred = true});
     cboIncident_ = AddList(*this, CorporateScreen::kIncident, QRect(3000, 6240, 612, 288));
     TieLabel(*incidentAdvice, *cboIncident_);
-    lblMaxValue_ =
-        AddLabel(*this, CorporateScreen::kMaxValueLabel, QRect(3720, 6240, 612, 440),
-                 QStringLiteral("Max Value>>"), {SystemLabelColour(), true, false, std::nullopt});
+    lblMaxValue_ = AddLabel(*this, CorporateScreen::kMaxValueLabel, QRect(3720, 6240, 612, 440),
+                            QStringLiteral("Max Value>>"),
+                            {.background = SystemLabelColour(), .bordered = true});
     lblMaxIncident_ = AddLabel(*this, CorporateScreen::kMaxIncident, QRect(4560, 6240, 612, 372),
-                               QString(), {SystemLabelColour(), true, false, std::nullopt});
+                               QString(), {.background = SystemLabelColour(), .bordered = true});
 
     cmdDefault_ = AddButton(*this, CorporateScreen::kDefaults, QRect(120, 6960, 2055, 375),
                             QStringLiteral("Click for Default Values"), std::nullopt, kOrange);

@@ -66,7 +66,11 @@ int ColumnLeft(int s) {
 }  // namespace
 
 FrmDecision2::FrmDecision2(AppContext& context)
-    : ScreenWindow({SbuScreen::kScreen, QStringLiteral("SBU Decisions"), 7188, 7032, kScreenGrey}),
+    : ScreenWindow({.name = SbuScreen::kScreen,
+                    .caption = QStringLiteral("SBU Decisions"),
+                    .widthTwips = 7188,
+                    .heightTwips = 7032,
+                    .background = kScreenGrey}),
       context_(context) {
     AddControls();
     SetTabOrder();
@@ -76,7 +80,7 @@ FrmDecision2::FrmDecision2(AppContext& context)
 
 void FrmDecision2::AddControls() {
     AddLabel(*this, SbuScreen::kTitle, QRect(120, 0, 3135, 255),
-             QStringLiteral("Use Tab key to move cursor"), {kPink, false, true, std::nullopt});
+             QStringLiteral("Use Tab key to move cursor"), {.background = kPink, .centred = true});
     AddGrid();
     AddLocation();
 
@@ -106,13 +110,13 @@ void FrmDecision2::AddGrid() {
     for (int s = 1; s <= Sbu::ScreenSlots; ++s) {
         columns_[s] =
             AddLabel(*this, SbuScreen::ColumnHeading(s), QRect(ColumnLeft(s), 0, kBoxWidth, 255),
-                     QStringLiteral("SBU %1").arg(s), {kPink, false, false, std::nullopt});
+                     QStringLiteral("SBU %1").arg(s), {.background = kPink});
     }
     for (int k = 1; k < Sbu::PlantLocation; ++k) {
         const Row& row = kRows[k - 1];
         QLabel* question =
             AddLabel(*this, SbuScreen::Question(k - 1), QRect(120, kRowStep * k, 4095, 255),
-                     row.question.Label(), {kCream, false, false, std::nullopt});
+                     row.question.Label(), {.background = kCream});
         for (int s = 1; s <= Sbu::ScreenSlots; ++s) {
             DecisionBox* box = new DecisionBox(
                 SbuScreen::Box(k, s), QRect(ColumnLeft(s), kRowStep * k, kBoxWidth, kBoxHeight),
@@ -134,12 +138,12 @@ void FrmDecision2::AddGrid() {
 void FrmDecision2::AddLocation() {
     QLabel* question =
         AddLabel(*this, SbuScreen::Question(Sbu::PlantLocation - 1), QRect(120, 5400, 4095, 255),
-                 kLocationRow.question.Label(), {kCream, false, false, std::nullopt});
+                 kLocationRow.question.Label(), {.background = kCream});
     txtSBULocation_ = new TypedBox(SbuScreen::kLocation, QRect(4320, 5400, kBoxWidth, kBoxHeight),
                                    kLocationRow.longestEntry, this);
     QLabel* advice = AddLabel(*this, SbuScreen::kLocationAdvice, QRect(120, 5640, 4095, 255),
                               QStringLiteral(" If changed, ALWAYS enter the location EACH period"),
-                              {kCream, false, false, std::nullopt});
+                              {.background = kCream});
     question->setBuddy(txtSBULocation_);
     SetSpokenName(*txtSBULocation_, kLocationRow.question.SpokenSubject());
     locationHint_ = new LastPeriodHint(

@@ -26,10 +26,32 @@
 
 namespace {
 
+// Each zoom step is a quarter larger, and four steps double the size.
 constexpr double kZoomStep = 1.25;
+// From a quarter of the paper's size, where a page's shape still shows, to four
+// times, where a figure's digits fill the view.
 constexpr double kLeastZoom = 0.25;
 constexpr double kMostZoom = 4;
-constexpr int kTallest = 1000;
+// The window opens no taller than this, in pixels, however tall the display:
+// a page is read a screenful at a time anyway.
+constexpr int kTallestWindow = 1000;
+// And takes at most this share of the display, so that its frame stays on it.
+constexpr double kMostOfDisplay = 0.9;
+// Beside the sheet at its own size: the gaps on either side of it, the scroll
+// bar and the window's margins.
+constexpr int kRoomBesideSheet = 2 * PrintoutCanvas::kGap + 28;
+// The sheet's gaps on either side, which fitting to the width keeps.
+constexpr int kGapsBesideSheet = 2 * PrintoutCanvas::kGap;
+// A page shown from its top keeps half the gap above it in view, so that the
+// sheet's edge shows where it begins.
+constexpr int kRoomAbovePage = PrintoutCanvas::kGap / 2;
+// The current page is the one a third of the way down the view: the one being
+// read, though the page before may still show at the top.
+constexpr int kReadingLineFraction = 3;
+// Room before and after the page number and the zoom in the toolbar, so that
+// they do not run into its buttons.
+constexpr int kStatusRoomBefore = 6;
+constexpr int kStatusRoomAfter = 12;
 
 // A toolbar action with its keys, named for tests and assistive tools; the
 // tool tip names the first key.
@@ -88,7 +110,7 @@ PrintoutViewer::PrintoutViewer(Document document, Dialogs& dialogs, PrintDestina
         [this] { ShowPage(CurrentPage() + 1); });
     pageLabel_ = new QLabel;
     pageLabel_->setObjectName(Viewer::kPageNumber);
-    pageLabel_->setContentsMargins(6, 0, 12, 0);
+    pageLabel_->setContentsMargins(kStatusRoomBefore, 0, kStatusRoomAfter, 0);
     bar->addWidget(pageLabel_);
     act(AddAction(*bar, Viewer::kZoomOut, QStringLiteral("Zoom Out"), QStringLiteral("Zoom out"),
                   {QKeySequence(Qt::CTRL | Qt::Key_Minus)}),
@@ -102,7 +124,7 @@ PrintoutViewer::PrintoutViewer(Document document, Dialogs& dialogs, PrintDestina
         [this] { FitWidth(); });
     zoomLabel_ = new QLabel;
     zoomLabel_->setObjectName(Viewer::kZoomShown);
-    zoomLabel_->setContentsMargins(6, 0, 12, 0);
+    zoomLabel_->setContentsMargins(kStatusRoomBefore, 0, kStatusRoomAfter, 0);
     bar->addWidget(zoomLabel_);
     bar->addSeparator();
     act(AddAction(*bar, Viewer::kPrint, QStringLiteral("Print…"), QStringLiteral("Print"),
@@ -130,9 +152,9 @@ PrintoutViewer::PrintoutViewer(Document document, Dialogs& dialogs, PrintDestina
 
     // A sheet at its own size, as the screen allows, in the middle of it.
     const QRect screenArea = screen()->availableGeometry();
-    const int width = static_cast<int>(canvas_->SheetWidthAtActualSize()) + 60;
-    resize(std::min(width, screenArea.width() * 9 / 10),
-           std::min(kTallest, screenArea.height() * 9 / 10));
+    const int width = static_cast<int>(canvas_->SheetWidthAtActualSize()) + kRoomBesideSheet;
+    resize(std::min(width, static_cast<int>(screenArea.width() * kMostOfDisplay)),
+           std::min(kTallestWindow, static_cast<int>(screenArea.height() * kMostOfDisplay)));
     move(screenArea.center() - rect().center());
     scroll_->setFocus();
     UpdateStatus();
@@ -146,7 +168,7 @@ int PrintoutViewer::PageCount() const {
 
 int PrintoutViewer::CurrentPage() const {
     return canvas_->PageAt(scroll_->verticalScrollBar()->value() +
-                           scroll_->viewport()->height() / 3) +
+                           scroll_->viewport()->height() / kReadingLineFraction) +
            1;
 }
 
@@ -156,7 +178,7 @@ double PrintoutViewer::Zoom() const {
 
 void PrintoutViewer::ShowPage(int page) {
     const int shown = std::clamp(page, 1, PageCount());
-    scroll_->verticalScrollBar()->setValue(canvas_->PageTop(shown - 1) - 8);
+    scroll_->verticalScrollBar()->setValue(canvas_->PageTop(shown - 1) - kRoomAbovePage);
     UpdateStatus();
 }
 
@@ -170,7 +192,7 @@ void PrintoutViewer::SetZoom(double zoom) {
 // The pages take more than one screen, so the vertical scroll bar is there.
 void PrintoutViewer::FitWidth() {
     const int room = scroll_->maximumViewportSize().width() -
-                     scroll_->verticalScrollBar()->sizeHint().width() - 32;
+                     scroll_->verticalScrollBar()->sizeHint().width() - kGapsBesideSheet;
     SetZoom(room / canvas_->SheetWidthAtActualSize());
 }
 
