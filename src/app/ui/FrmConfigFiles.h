@@ -3,6 +3,7 @@
 #include "base/ui/ScreenWindow.h"
 
 class QComboBox;
+class QPushButton;
 struct AppContext;
 
 inline const QString kBrowseForFiles = QStringLiteral("BROWSE For Files");
@@ -37,6 +38,20 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // A row of industry, period and company: its label and list, at top.
+    struct SessionRow {
+        const QString& labelName;
+        QString labelText;
+        const QString& listName;
+        int top;
+    };
+    QComboBox* AddSessionList(const SessionRow& row, const QStringList& entries,
+                              void (FrmConfigFiles::*onClick)());
+    void AddLocationList();
+    void AddButtons();
+    void SetTabOrder();
+    void Load();
+
     void OnIndustryClick();
     void OnPeriodClick();
     void OnCompanyClick();
@@ -52,4 +67,6 @@ private:
     QComboBox* cboPeriod_;
     QComboBox* cboNC_;
     QComboBox* cboStudentDecisions_;
+    QPushButton* exitButton_ = nullptr;
+    QPushButton* continueButton_ = nullptr;
 };

@@ -6,6 +6,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <iterator>
+#include <utility>
+
 #include "base/Dialogs.h"
 #include "base/ErrorMessages.h"
 #include "base/Failure.h"
@@ -31,75 +34,93 @@ FrmMain::FrmMain(AppContext& context)
                     .heightTwips = 7530,
                     .background = kScreenGrey}),
       context_(context) {
+    AddOwnControls();
+    AddOnScreenButtons();
+    AddSavedFile();
+    ConnectHandlers();
+    SetTabOrder();
+    enterDecisions_->setFocus();
+    RunMainMenuLoadStep(context_.globals.Session);
+}
+
+// The menu's own title, buttons and advice.
+void FrmMain::AddOwnControls() {
     AddLabel(*this, MainMenu::kTitle, QRect(240, 120, 3495, 600),
              QStringLiteral("BRAVANTELLE 4th Edition - STUDENT MENU"),
              {.background = kYellow, .bordered = true, .centred = true, .font = BoldFont96()});
-    QPushButton* enterDecisions =
-        AddButton(*this, MainMenu::kEnterDecisions, QRect(480, 1440, 3000, 372),
-                  QStringLiteral("Enter Decisions"), BoldFont96(), SystemMenuColour());
-    QPushButton* correctDecisions = AddButton(
-        *this, MainMenu::kCorrectDecisions, QRect(480, 1920, 3000, 375),
-        QStringLiteral("Correct Decision(s) Already Made"), BoldFont78(), SystemMenuColour());
-    QPushButton* printDecisions =
-        AddButton(*this, MainMenu::kPrintDecisions, QRect(480, 2400, 3000, 375),
-                  QStringLiteral("Print Your Decisions"), BoldFont96(), SystemMenuColour());
+    enterDecisions_ = AddMenuButton(MainMenu::kEnterDecisions, QRect(480, 1440, 3000, 372),
+                                    QStringLiteral("Enter Decisions"));
+    correctDecisions_ = AddButton(*this, MainMenu::kCorrectDecisions, QRect(480, 1920, 3000, 375),
+                                  QStringLiteral("Correct Decision(s) Already Made"), BoldFont78(),
+                                  SystemMenuColour());
+    printDecisions_ = AddMenuButton(MainMenu::kPrintDecisions, QRect(480, 2400, 3000, 375),
+                                    QStringLiteral("Print Your Decisions"));
     AddLabel(*this, MainMenu::kResultsAdvice, QRect(240, 2880, 3495, 1095),
              QStringLiteral("After receiving your results back from the instructor in a file "
                             "named DATA#.IP where # is your team number,  I is the Industry "
                             "designation and P is the period number, you may print your team's "
                             "Report, using the button below."),
              {.background = kCream, .bordered = true, .centred = true});
-    QPushButton* printReport =
-        AddButton(*this, MainMenu::kPrintReport, QRect(480, 4080, 3000, 375),
-                  QStringLiteral("Print the Period's Report"), BoldFont96(), SystemMenuColour());
-    QPushButton* exitButton = AddButton(*this, MainMenu::kExit, QRect(480, 4560, 3000, 375),
-                                        QStringLiteral("Exit"), BoldFont96(), SystemMenuColour());
+    printReport_ = AddMenuButton(MainMenu::kPrintReport, QRect(480, 4080, 3000, 375),
+                                 QStringLiteral("Print the Period's Report"));
+    exit_ = AddMenuButton(MainMenu::kExit, QRect(480, 4560, 3000, 375), QStringLiteral("Exit"));
     AddLabel(*this, MainMenu::kLocationAdvice, QRect(240, 5040, 3495, 855), MenuLocationAdvice(),
              {.background = kCream, .bordered = true, .centred = true});
-    // Added below the form's own controls, which keep their places.
-    QPushButton* history =
-        AddButton(*this, MainMenu::kHistory, QRect(480, 6000, 3000, 375),
-                  QStringLiteral("History and Standings"), BoldFont96(), SystemMenuColour());
+}
 
+// Beside each printout's button, one that shows it on screen; below the
+// menu's own controls, the history.
+void FrmMain::AddOnScreenButtons() {
+    viewDecisions_ = AddMenuButton(MainMenu::kViewDecisions, QRect(3600, 2400, 1800, 375),
+                                   QStringLiteral("View on Screen"));
+    viewDecisions_->setAccessibleName(QStringLiteral("View Your Decisions on Screen"));
+    viewReport_ = AddMenuButton(MainMenu::kViewReport, QRect(3600, 4080, 1800, 375),
+                                QStringLiteral("View on Screen"));
+    viewReport_->setAccessibleName(QStringLiteral("View the Period's Report on Screen"));
+    history_ = AddMenuButton(MainMenu::kHistory, QRect(480, 6000, 3000, 375),
+                             QStringLiteral("History and Standings"));
+}
+
+// Which decision file was saved and where, with the folder's button.
+void FrmMain::AddSavedFile() {
     lblSavedFile_ = AddLabel(*this, MainMenu::kSavedFile, QRect(240, 6480, 5160, 480), QString(),
                              {.background = kCream, .bordered = true});
     txtSavedFolder_ =
         AddResultBox(*this, MainMenu::kSavedFolder, QRect(240, 7035, 3240, 285), true);
-    QPushButton* openFolder =
-        AddButton(*this, MainMenu::kOpenFolder, QRect(3600, 6990, 1800, 375),
-                  QStringLiteral("Open Folder"), BoldFont96(), SystemMenuColour());
+    openFolder_ = AddMenuButton(MainMenu::kOpenFolder, QRect(3600, 6990, 1800, 375),
+                                QStringLiteral("Open Folder"));
+}
 
-    QPushButton* viewDecisions = AddViewButton(MainMenu::kViewDecisions, 2400,
-                                               QStringLiteral("View Your Decisions on Screen"));
-    QPushButton* viewReport = AddViewButton(MainMenu::kViewReport, 4080,
-                                            QStringLiteral("View the Period's Report on Screen"));
+// A button of the menu: bold 9.6 on the desktop's menu colour.
+QPushButton* FrmMain::AddMenuButton(const QString& name, const QRect& twips, const QString& text) {
+    return AddButton(*this, name, twips, text, BoldFont96(), SystemMenuColour());
+}
 
-    connect(enterDecisions, &QPushButton::clicked, this,
-            Reporting(this, &FrmMain::OnEnterDecisions));
-    connect(correctDecisions, &QPushButton::clicked, this,
-            Reporting(this, &FrmMain::OnCorrectDecisions));
-    connect(printDecisions, &QPushButton::clicked, this,
-            Reporting(this, &FrmMain::OnPrintDecisions));
-    connect(printReport, &QPushButton::clicked, this, Reporting(this, &FrmMain::OnPrintReport));
-    connect(exitButton, &QPushButton::clicked, this,
-            Reporting([this] { context_.screens.ExitProgram(); }));
-    connect(viewDecisions, &QPushButton::clicked, this, Reporting(this, &FrmMain::OnViewDecisions));
-    connect(viewReport, &QPushButton::clicked, this, Reporting(this, &FrmMain::OnViewReport));
-    connect(history, &QPushButton::clicked, this, Reporting(this, &FrmMain::OnShowHistory));
-    connect(openFolder, &QPushButton::clicked, this, Reporting(this, &FrmMain::OnOpenFolder));
+void FrmMain::ConnectHandlers() {
+    const std::pair<QPushButton*, void (FrmMain::*)()> handlers[] = {
+        {enterDecisions_, &FrmMain::OnEnterDecisions},
+        {correctDecisions_, &FrmMain::OnCorrectDecisions},
+        {printDecisions_, &FrmMain::OnPrintDecisions},
+        {printReport_, &FrmMain::OnPrintReport},
+        {exit_, &FrmMain::OnExit},
+        {viewDecisions_, &FrmMain::OnViewDecisions},
+        {viewReport_, &FrmMain::OnViewReport},
+        {history_, &FrmMain::OnShowHistory},
+        {openFolder_, &FrmMain::OnOpenFolder},
+    };
+    for (const auto& [button, handler] : handlers) {
+        connect(button, &QPushButton::clicked, this, Reporting(this, handler));
+    }
+}
 
-    setTabOrder(enterDecisions, printReport);
-    setTabOrder(printReport, exitButton);
-    setTabOrder(exitButton, correctDecisions);
-    setTabOrder(correctDecisions, printDecisions);
-    setTabOrder(printDecisions, viewDecisions);
-    setTabOrder(viewDecisions, viewReport);
-    setTabOrder(viewReport, history);
-    setTabOrder(history, txtSavedFolder_);
-    setTabOrder(txtSavedFolder_, openFolder);
-    enterDecisions->setFocus();
-
-    RunMainMenuLoadStep(context_.globals.Session);
+// The menu's own order first, then the added controls from the top.
+void FrmMain::SetTabOrder() {
+    QWidget* const order[] = {enterDecisions_, printReport_,   exit_,       correctDecisions_,
+                              printDecisions_, viewDecisions_, viewReport_, history_,
+                              txtSavedFolder_, openFolder_};
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
 }
 
 void FrmMain::OnEnterDecisions() {
@@ -116,6 +137,10 @@ void FrmMain::OnCorrectDecisions() {
     if (context_.screens.Show(ScreenId::Decision1) != nullptr) {
         context_.screens.Hide(ScreenId::Main);
     }
+}
+
+void FrmMain::OnExit() {
+    context_.screens.ExitProgram();
 }
 
 void FrmMain::OnPrintDecisions() {
@@ -136,15 +161,6 @@ void FrmMain::OnPrintReport() {
         context_.screens.Unload(ScreenId::Main);
         context_.screens.Show(ScreenId::ConfigFiles);
     }
-}
-
-// Beside the print button at top, the same height.
-QPushButton* FrmMain::AddViewButton(const QString& name, int top, const QString& accessibleName) {
-    QPushButton* button =
-        AddButton(*this, name, QRect(3600, top, 1800, 375), QStringLiteral("View on Screen"),
-                  BoldFont96(), SystemMenuColour());
-    button->setAccessibleName(accessibleName);
-    return button;
 }
 
 void FrmMain::OnViewDecisions() {

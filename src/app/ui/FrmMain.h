@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QRect>
+
 #include "base/ui/ScreenWindow.h"
 
 struct AppContext;
@@ -45,10 +47,18 @@ public:
     void setVisible(bool visible) override;
 
 private:
+    void AddOwnControls();
+    void AddOnScreenButtons();
+    void AddSavedFile();
+    QPushButton* AddMenuButton(const QString& name, const QRect& twips, const QString& text);
+    void ConnectHandlers();
+    void SetTabOrder();
+
     void OnEnterDecisions();
     void OnCorrectDecisions();
     void OnPrintDecisions();
     void OnPrintReport();
+    void OnExit();
     void OnViewDecisions();
     void OnViewReport();
     void OnShowHistory();
@@ -58,11 +68,19 @@ private:
     // save the folder of the team's files.
     void ShowSavedFile();
 
-    QPushButton* AddViewButton(const QString& name, int top, const QString& accessibleName);
     // Opens a window over the menu showing the recorded printout.
     void ShowViewer(const RecordingDestination& recording);
 
     AppContext& context_;
+    QPushButton* enterDecisions_ = nullptr;
+    QPushButton* correctDecisions_ = nullptr;
+    QPushButton* printDecisions_ = nullptr;
+    QPushButton* printReport_ = nullptr;
+    QPushButton* exit_ = nullptr;
+    QPushButton* viewDecisions_ = nullptr;
+    QPushButton* viewReport_ = nullptr;
+    QPushButton* history_ = nullptr;
+    QPushButton* openFolder_ = nullptr;
     QLabel* lblSavedFile_ = nullptr;
     QLineEdit* txtSavedFolder_ = nullptr;
 };

@@ -75,13 +75,18 @@ FrmDecision1::FrmDecision1(AppContext& context)
                     .heightTwips = 8232,
                     .background = kScreenGrey}),
       context_(context) {
-    AddControls();
+    AddCompanyRows();
+    AddDecisionRows();
+    AddIncidentRow();
+    AddButtons();
+    ConnectHandlers();
     SetTabOrder();
     Load();
     cboCN_->setFocus();
 }
 
-void FrmDecision1::AddControls() {
+// The title, and the company's number and name under it.
+void FrmDecision1::AddCompanyRows() {
     AddLabel(*this, CorporateScreen::kTitle, QRect(120, 120, 5775, 255),
              QStringLiteral("CORPORATE DECISIONS"), {.background = kPink, .centred = true});
     // The dashed arrows run to the label's right edge and are cut there.
@@ -104,7 +109,10 @@ void FrmDecision1::AddControls() {
     const QString nameRule =
         QStringLiteral("Up to %1 characters; no double quote (\")").arg(kCompanyNameLength);
     nameHint_ = new LastPeriodHint(*txtCName_, nameRule, nameRule);
+}
 
+// The fourteen questions, each with its box beside it.
+void FrmDecision1::AddDecisionRows() {
     for (std::size_t row = 0; row < kRows.size(); ++row) {
         const Row& r = kRows[row];
         QLabel* question =
@@ -117,7 +125,10 @@ void FrmDecision1::AddControls() {
         lastPeriodHints_[r.box] = new LastPeriodHint(*box, QString(), r.question.SpokenHint());
         txtCorpDecisions_[r.box] = box;
     }
+}
 
+// The incident list, which bounds the incident response, and its maximum.
+void FrmDecision1::AddIncidentRow() {
     QLabel* incidentAdvice =
         AddLabel(*this, CorporateScreen::kIncidentAdvice, QRect(120, 6240, 2900, 492),
                  QStringLiteral("  You must enter the correct incident here in order to energize "
@@ -130,7 +141,9 @@ void FrmDecision1::AddControls() {
                             {.background = SystemLabelColour(), .bordered = true});
     lblMaxIncident_ = AddLabel(*this, CorporateScreen::kMaxIncident, QRect(4560, 6240, 612, 372),
                                QString(), {.background = SystemLabelColour(), .bordered = true});
+}
 
+void FrmDecision1::AddButtons() {
     cmdDefault_ = AddButton(*this, CorporateScreen::kDefaults, QRect(120, 6960, 2055, 375),
                             QStringLiteral("Click for Default Values"), std::nullopt, kOrange);
     cmdDefault_->setDefault(true);
@@ -149,7 +162,9 @@ void FrmDecision1::AddControls() {
     cmdEnterSBUDecisions_ =
         AddButton(*this, CorporateScreen::kNext, QRect(3000, 7440, 2775, 375),
                   QStringLiteral("NEXT (Enter SBU Decisions)"), BoldFont78(), SystemMenuColour());
+}
 
+void FrmDecision1::ConnectHandlers() {
     connect(cboIncident_, &QComboBox::activated, this,
             Reporting(this, &FrmDecision1::OnIncidentClick));
     connect(cboCN_, &QComboBox::activated, this, Reporting(this, &FrmDecision1::OnCompanyClick));

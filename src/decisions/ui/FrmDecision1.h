@@ -58,7 +58,11 @@ public:
     explicit FrmDecision1(AppContext& context);
 
 private:
-    void AddControls();
+    void AddCompanyRows();
+    void AddDecisionRows();
+    void AddIncidentRow();
+    void AddButtons();
+    void ConnectHandlers();
     void SetTabOrder();
     void Load();
 

@@ -26,7 +26,7 @@
 
 namespace {
 
-// Each zoom step is a quarter larger, and four steps double the size.
+// Each zoom step is a quarter larger; three steps nearly double the size.
 constexpr double kZoomStep = 1.25;
 // From a quarter of the paper's size, where a page's shape still shows, to four
 // times, where a figure's digits fill the view.
@@ -37,11 +37,12 @@ constexpr double kMostZoom = 4;
 constexpr int kTallestWindow = 1000;
 // And takes at most this share of the display, so that its frame stays on it.
 constexpr double kMostOfDisplay = 0.9;
-// Beside the sheet at its own size: the gaps on either side of it, the scroll
-// bar and the window's margins.
-constexpr int kRoomBesideSheet = 2 * PrintoutCanvas::kGap + 28;
 // The sheet's gaps on either side, which fitting to the width keeps.
 constexpr int kGapsBesideSheet = 2 * PrintoutCanvas::kGap;
+// Beside the sheet at its own size: its gaps, and about as much as a scroll
+// bar and the window's margins take.
+constexpr int kScrollBarAndMargins = 28;
+constexpr int kRoomBesideSheet = kGapsBesideSheet + kScrollBarAndMargins;
 // A page shown from its top keeps half the gap above it in view, so that the
 // sheet's edge shows where it begins.
 constexpr int kRoomAbovePage = PrintoutCanvas::kGap / 2;
@@ -52,19 +53,6 @@ constexpr int kReadingLineFraction = 3;
 // they do not run into its buttons.
 constexpr int kStatusRoomBefore = 6;
 constexpr int kStatusRoomAfter = 12;
-
-// A toolbar action with its keys, named for tests and assistive tools; the
-// tool tip names the first key.
-QAction* AddAction(QToolBar& bar, const QString& name, const QString& text,
-                   const QString& description, const QList<QKeySequence>& keys) {
-    QAction* action = bar.addAction(text);
-    action->setObjectName(name);
-    action->setShortcuts(keys);
-    action->setToolTip(QStringLiteral("%1 (%2)").arg(
-        description, keys.first().toString(QKeySequence::NativeText)));
-    bar.widgetForAction(action)->setAccessibleName(description);
-    return action;
-}
 
 }  // namespace
 
@@ -79,6 +67,20 @@ PrintoutViewer::PrintoutViewer(Document document, Dialogs& dialogs, PrintDestina
     setWindowTitle(document_.name + QStringLiteral(" - ") + kProgramTitle);
     setAccessibleName(document_.name + QStringLiteral(" on screen"));
 
+    MakePages();
+    QToolBar* bar = MakeToolbar();
+    AddFirstAndLastPageKeys();
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(bar);
+    column->addWidget(scroll_, 1);
+    PlaceOnDisplay();
+    scroll_->setFocus();
+    UpdateStatus();
+}
+
+// The pages laid out on the regional paper, one below the other in a view
+// that scrolls; Ctrl and the wheel zoom them (eventFilter).
+void PrintoutViewer::MakePages() {
     const QPageLayout layout = PrintoutPageLayout(std::nullopt, RegionalPaper());
     canvas_ = new PrintoutCanvas(
         LayOutPrintout(document_.printout, layout.paintRect(QPageLayout::Point).size()), layout,
@@ -94,70 +96,110 @@ PrintoutViewer::PrintoutViewer(Document document, Dialogs& dialogs, PrintDestina
     scroll_->viewport()->installEventFilter(this);
     connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, this,
             &PrintoutViewer::UpdateStatus);
+}
 
-    // A toolbar, which folds what does not fit into a menu on a narrow screen.
+// A toolbar, which folds what does not fit into a menu on a narrow screen:
+// the pages, the zoom, then what leaves the window.
+QToolBar* PrintoutViewer::MakeToolbar() {
     auto* bar = new QToolBar;
     bar->setObjectName(QStringLiteral("tlbPrintout"));
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    const auto act = [this](QAction* action, auto slot) {
-        connect(action, &QAction::triggered, this, Reporting(slot));
-    };
-    act(AddAction(*bar, Viewer::kPreviousPage, QStringLiteral("Previous Page"),
-                  QStringLiteral("Previous page"), {QKeySequence(Qt::Key_PageUp)}),
-        [this] { ShowPage(CurrentPage() - 1); });
-    act(AddAction(*bar, Viewer::kNextPage, QStringLiteral("Next Page"), QStringLiteral("Next page"),
-                  {QKeySequence(Qt::Key_PageDown)}),
-        [this] { ShowPage(CurrentPage() + 1); });
-    pageLabel_ = new QLabel;
-    pageLabel_->setObjectName(Viewer::kPageNumber);
-    pageLabel_->setContentsMargins(kStatusRoomBefore, 0, kStatusRoomAfter, 0);
-    bar->addWidget(pageLabel_);
-    act(AddAction(*bar, Viewer::kZoomOut, QStringLiteral("Zoom Out"), QStringLiteral("Zoom out"),
-                  {QKeySequence(Qt::CTRL | Qt::Key_Minus)}),
-        [this] { SetZoom(Zoom() / kZoomStep); });
-    act(AddAction(*bar, Viewer::kZoomIn, QStringLiteral("Zoom In"), QStringLiteral("Zoom in"),
-                  {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}),
-        [this] { SetZoom(Zoom() * kZoomStep); });
-    act(AddAction(*bar, Viewer::kFitWidth, QStringLiteral("Fit Width"),
-                  QStringLiteral("Fit the page to the window's width"),
-                  {QKeySequence(Qt::CTRL | Qt::Key_0)}),
-        [this] { FitWidth(); });
-    zoomLabel_ = new QLabel;
-    zoomLabel_->setObjectName(Viewer::kZoomShown);
-    zoomLabel_->setContentsMargins(kStatusRoomBefore, 0, kStatusRoomAfter, 0);
-    bar->addWidget(zoomLabel_);
+    AddAction(*bar,
+              {Viewer::kPreviousPage,
+               QStringLiteral("Previous Page"),
+               QStringLiteral("Previous page"),
+               {QKeySequence(Qt::Key_PageUp)}},
+              [this] { ShowPage(CurrentPage() - 1); });
+    AddAction(*bar,
+              {Viewer::kNextPage,
+               QStringLiteral("Next Page"),
+               QStringLiteral("Next page"),
+               {QKeySequence(Qt::Key_PageDown)}},
+              [this] { ShowPage(CurrentPage() + 1); });
+    pageLabel_ = AddStatus(*bar, Viewer::kPageNumber);
+    AddAction(*bar,
+              {Viewer::kZoomOut,
+               QStringLiteral("Zoom Out"),
+               QStringLiteral("Zoom out"),
+               {QKeySequence(Qt::CTRL | Qt::Key_Minus)}},
+              [this] { SetZoom(Zoom() / kZoomStep); });
+    AddAction(*bar,
+              {Viewer::kZoomIn,
+               QStringLiteral("Zoom In"),
+               QStringLiteral("Zoom in"),
+               {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}},
+              [this] { SetZoom(Zoom() * kZoomStep); });
+    AddAction(*bar,
+              {Viewer::kFitWidth,
+               QStringLiteral("Fit Width"),
+               QStringLiteral("Fit the page to the window's width"),
+               {QKeySequence(Qt::CTRL | Qt::Key_0)}},
+              [this] { FitWidth(); });
+    zoomLabel_ = AddStatus(*bar, Viewer::kZoomShown);
     bar->addSeparator();
-    act(AddAction(*bar, Viewer::kPrint, QStringLiteral("Print…"), QStringLiteral("Print"),
-                  {QKeySequence(Qt::CTRL | Qt::Key_P)}),
-        [this] { Print(); });
-    act(AddAction(*bar, Viewer::kSaveAsPdf, QStringLiteral("Save as PDF…"),
-                  QStringLiteral("Save as PDF"), {QKeySequence(Qt::CTRL | Qt::Key_S)}),
-        [this] { SaveAsPdf(); });
-    act(AddAction(*bar, Viewer::kSaveAsWorkbook, QStringLiteral("Save as Spreadsheet…"),
-                  QStringLiteral("Save as Spreadsheet"),
-                  {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}),
-        [this] { SaveAsWorkbook(); });
-    act(AddAction(*bar, Viewer::kClose, QStringLiteral("Close"), QStringLiteral("Close"),
-                  {QKeySequence(Qt::Key_Escape)}),
-        [this] { QWidget::close(); });
-    // Keys without a button: the first and the last page.
+    AddAction(*bar,
+              {Viewer::kPrint,
+               QStringLiteral("Print…"),
+               QStringLiteral("Print"),
+               {QKeySequence(Qt::CTRL | Qt::Key_P)}},
+              [this] { Print(); });
+    AddAction(*bar,
+              {Viewer::kSaveAsPdf,
+               QStringLiteral("Save as PDF…"),
+               QStringLiteral("Save as PDF"),
+               {QKeySequence(Qt::CTRL | Qt::Key_S)}},
+              [this] { SaveAsPdf(); });
+    AddAction(*bar,
+              {Viewer::kSaveAsWorkbook,
+               QStringLiteral("Save as Spreadsheet…"),
+               QStringLiteral("Save as Spreadsheet"),
+               {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}},
+              [this] { SaveAsWorkbook(); });
+    AddAction(*bar,
+              {Viewer::kClose,
+               QStringLiteral("Close"),
+               QStringLiteral("Close"),
+               {QKeySequence(Qt::Key_Escape)}},
+              [this] { QWidget::close(); });
+    return bar;
+}
+
+// A toolbar action with its keys, named for tests and assistive tools; the
+// tool tip names the first key.
+void PrintoutViewer::AddAction(QToolBar& bar, const ActionText& text,
+                               const std::function<void()>& slot) {
+    QAction* action = bar.addAction(text.shown);
+    action->setObjectName(text.name);
+    action->setShortcuts(text.keys);
+    action->setToolTip(QStringLiteral("%1 (%2)").arg(
+        text.description, text.keys.first().toString(QKeySequence::NativeText)));
+    bar.widgetForAction(action)->setAccessibleName(text.description);
+    connect(action, &QAction::triggered, this, Reporting(slot));
+}
+
+QLabel* PrintoutViewer::AddStatus(QToolBar& bar, const QString& name) {
+    auto* label = new QLabel;
+    label->setObjectName(name);
+    label->setContentsMargins(kStatusRoomBefore, 0, kStatusRoomAfter, 0);
+    bar.addWidget(label);
+    return label;
+}
+
+// Keys without a button: the first and the last page.
+void PrintoutViewer::AddFirstAndLastPageKeys() {
     connect(new QShortcut(QKeySequence(Qt::Key_Home), this), &QShortcut::activated, this,
             Reporting([this] { ShowPage(1); }));
     connect(new QShortcut(QKeySequence(Qt::Key_End), this), &QShortcut::activated, this,
             Reporting([this] { ShowPage(PageCount()); }));
+}
 
-    auto* column = new QVBoxLayout(this);
-    column->addWidget(bar);
-    column->addWidget(scroll_, 1);
-
-    // A sheet at its own size, as the screen allows, in the middle of it.
+// A sheet at its own size, as the display allows, in the middle of it.
+void PrintoutViewer::PlaceOnDisplay() {
     const QRect screenArea = screen()->availableGeometry();
     const int width = static_cast<int>(canvas_->SheetWidthAtActualSize()) + kRoomBesideSheet;
     resize(std::min(width, static_cast<int>(screenArea.width() * kMostOfDisplay)),
            std::min(kTallestWindow, static_cast<int>(screenArea.height() * kMostOfDisplay)));
     move(screenArea.center() - rect().center());
-    scroll_->setFocus();
-    UpdateStatus();
 }
 
 PrintoutViewer::~PrintoutViewer() = default;

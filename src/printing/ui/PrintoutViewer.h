@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QKeySequence>
+#include <QList>
 #include <QWidget>
 
 #include <functional>
@@ -12,6 +14,7 @@ class PrintDestination;
 class PrintoutCanvas;
 class QLabel;
 class QScrollArea;
+class QToolBar;
 
 // The viewer's controls by name, for the viewer and its tests.
 namespace Viewer {
@@ -67,6 +70,22 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // A toolbar action: its object name, its button's text, what it does (the
+    // tool tip and the name said aloud) and its keys.
+    struct ActionText {
+        QString name;
+        QString shown;
+        QString description;
+        QList<QKeySequence> keys;
+    };
+
+    void MakePages();
+    QToolBar* MakeToolbar();
+    void AddAction(QToolBar& bar, const ActionText& text, const std::function<void()>& slot);
+    QLabel* AddStatus(QToolBar& bar, const QString& name);
+    void AddFirstAndLastPageKeys();
+    void PlaceOnDisplay();
+
     void UpdateStatus();
     // Asks for a file of the type that ending names and prints the printout
     // to the destination that makeDestination makes for it.
