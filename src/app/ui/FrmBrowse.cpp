@@ -97,6 +97,7 @@ FrmBrowse::FrmBrowse(AppContext& context)
     QPushButton* cancelButton =
         AddButton(*this, BrowseScreen::kCancel, QRect(120, 4080, 975, 375),
                   QStringLiteral("Cancel"), std::nullopt, palette().color(QPalette::Button));
+    // "Highted" as the system spells it.
     QPushButton* selectButton =
         AddButton(*this, BrowseScreen::kChoose, QRect(1680, 4080, 2655, 375),
                   QStringLiteral("Choose the Highted Folder"), std::nullopt, kCream);

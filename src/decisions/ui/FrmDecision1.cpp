@@ -38,7 +38,9 @@ struct Row {
     int longestEntry;
 };
 
-// The rows from the top; rows 10 to 14 hold the boxes out of index order.
+// The rows from the top; rows 10 to 14 hold the boxes out of index order. The
+// texts are the system's own, "comany" included: students match them with
+// their manual, and the tests pin them.
 constexpr std::array<Row, Corp::Count> kRows{{
     {1200, {" 1. Bank Loan ($000's)", ""}, Corp::BankLoan, 6},
     {1560, {" 2. Stock sold/Redeemed ($000's)", ""}, Corp::StockSold, 6},

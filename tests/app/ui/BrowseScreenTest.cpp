@@ -11,6 +11,7 @@
 #include "app/ui/FrmBrowse.h"
 #include "app/ui/FrmConfigFiles.h"
 #include "support/ui/ScreenFixture.h"
+#include "support/ui/ScreenLayoutCheck.h"
 
 namespace {
 
@@ -75,6 +76,12 @@ TEST_F(BrowseScreenTest, ChoosingBrowseHidesTheConfigurationAndOpensIt) {
     ASSERT_NE(files, nullptr);
     EXPECT_EQ(files->selectionMode(), QAbstractItemView::NoSelection);
     EXPECT_FALSE(files->focusPolicy() & Qt::TabFocus);
+    // The system's own text, its spelling included.
+    const LayoutRow buttons[] = {
+        {BrowseScreen::kCancel, {120, 4080, 975, 375}, "Cancel"},
+        {BrowseScreen::kChoose, {1680, 4080, 2655, 375}, "Choose the Highted Folder"},
+    };
+    ExpectLayout(*Browse(), buttons);
 }
 
 // The chosen folder becomes the file location with a closing separator ("/",
