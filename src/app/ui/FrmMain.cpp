@@ -27,11 +27,46 @@
 #include "reports/DecisionRecap.h"
 #include "reports/PeriodReport.h"
 
+namespace {
+
+// The menu's own column stands where the system puts it: its labels 240 to
+// 3735, its buttons inset to 480 to 3480. The added controls stand in a second
+// column of the same width a margin to its right, their buttons inset the same
+// way, beside the own controls that they go with; the screen keeps the
+// system's height, and its title is centred over both columns.
+constexpr int kMargin = 240;
+constexpr int kColumnWidth = 3495;
+constexpr int kButtonInset = 240;
+constexpr int kButtonWidth = 3000;
+constexpr int kButtonHeight = 375;
+constexpr int kAddedColumnLeft = kMargin + kColumnWidth + kMargin;
+constexpr int kAddedButtonLeft = kAddedColumnLeft + kButtonInset;
+constexpr int kScreenWidth = kAddedColumnLeft + kColumnWidth + kMargin;
+constexpr int kScreenHeight = 6060;
+constexpr int kTitleWidth = 3495;
+constexpr int kTitleLeft = (kScreenWidth - kTitleWidth) / 2;
+
+// The saved file beside the own advice at the bottom (5040 to 5895): two lines
+// of text above the folder and its button, whose bottom meets the advice's.
+constexpr int kAdviceTop = 5040;
+constexpr int kAdviceBottom = 5895;
+constexpr int kSavedFileHeight = 420;
+constexpr int kOpenFolderWidth = 1560;
+constexpr int kOpenFolderLeft = kAddedColumnLeft + kColumnWidth - kOpenFolderWidth;
+constexpr int kFolderBoxHeight = 285;
+constexpr int kBoxToButtonGap = 120;
+
+QRect AddedButtonBeside(int top) {
+    return QRect(kAddedButtonLeft, top, kButtonWidth, kButtonHeight);
+}
+
+}  // namespace
+
 FrmMain::FrmMain(AppContext& context)
     : ScreenWindow({.name = MainMenu::kScreen,
                     .caption = QStringLiteral("Bravantelle  Student Menu"),
-                    .widthTwips = 5640,
-                    .heightTwips = 7530,
+                    .widthTwips = kScreenWidth,
+                    .heightTwips = kScreenHeight,
                     .background = kScreenGrey}),
       context_(context) {
     AddOwnControls();
@@ -45,7 +80,7 @@ FrmMain::FrmMain(AppContext& context)
 
 // The menu's own title, buttons and advice.
 void FrmMain::AddOwnControls() {
-    AddLabel(*this, MainMenu::kTitle, QRect(240, 120, 3495, 600),
+    AddLabel(*this, MainMenu::kTitle, QRect(kTitleLeft, 120, kTitleWidth, 600),
              QStringLiteral("BRAVANTELLE 4th Edition - STUDENT MENU"),
              {.background = kYellow, .bordered = true, .centred = true, .font = BoldFont96()});
     enterDecisions_ = AddMenuButton(MainMenu::kEnterDecisions, QRect(480, 1440, 3000, 372),
@@ -68,26 +103,33 @@ void FrmMain::AddOwnControls() {
              {.background = kCream, .bordered = true, .centred = true});
 }
 
-// Beside each printout's button, one that shows it on screen; below the
-// menu's own controls, the history.
+// Beside each printout's button, one that shows it on screen; beside Exit, the
+// last of the own buttons, the history of every period's results.
 void FrmMain::AddOnScreenButtons() {
-    viewDecisions_ = AddMenuButton(MainMenu::kViewDecisions, QRect(3600, 2400, 1800, 375),
+    viewDecisions_ = AddMenuButton(MainMenu::kViewDecisions, AddedButtonBeside(2400),
                                    QStringLiteral("View on Screen"));
     viewDecisions_->setAccessibleName(QStringLiteral("View Your Decisions on Screen"));
-    viewReport_ = AddMenuButton(MainMenu::kViewReport, QRect(3600, 4080, 1800, 375),
+    viewReport_ = AddMenuButton(MainMenu::kViewReport, AddedButtonBeside(4080),
                                 QStringLiteral("View on Screen"));
     viewReport_->setAccessibleName(QStringLiteral("View the Period's Report on Screen"));
-    history_ = AddMenuButton(MainMenu::kHistory, QRect(480, 6000, 3000, 375),
+    history_ = AddMenuButton(MainMenu::kHistory, AddedButtonBeside(4560),
                              QStringLiteral("History and Standings"));
 }
 
-// Which decision file was saved and where, with the folder's button.
+// Which decision file was saved and where, with the folder's button, beside
+// the advice on where the files are.
 void FrmMain::AddSavedFile() {
-    lblSavedFile_ = AddLabel(*this, MainMenu::kSavedFile, QRect(240, 6480, 5160, 480), QString(),
-                             {.background = kCream, .bordered = true});
+    lblSavedFile_ = AddLabel(*this, MainMenu::kSavedFile,
+                             QRect(kAddedColumnLeft, kAdviceTop, kColumnWidth, kSavedFileHeight),
+                             QString(), {.background = kCream, .bordered = true});
+    const int buttonTop = kAdviceBottom - kButtonHeight;
     txtSavedFolder_ =
-        AddResultBox(*this, MainMenu::kSavedFolder, QRect(240, 7035, 3240, 285), true);
-    openFolder_ = AddMenuButton(MainMenu::kOpenFolder, QRect(3600, 6990, 1800, 375),
+        AddResultBox(*this, MainMenu::kSavedFolder,
+                     QRect(kAddedColumnLeft, buttonTop + (kButtonHeight - kFolderBoxHeight) / 2,
+                           kOpenFolderLeft - kBoxToButtonGap - kAddedColumnLeft, kFolderBoxHeight),
+                     true);
+    openFolder_ = AddMenuButton(MainMenu::kOpenFolder,
+                                QRect(kOpenFolderLeft, buttonTop, kOpenFolderWidth, kButtonHeight),
                                 QStringLiteral("Open Folder"));
 }
 

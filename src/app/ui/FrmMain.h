@@ -21,7 +21,7 @@ inline const QString kResultsAdvice = QStringLiteral("Label3");
 inline const QString kPrintReport = QStringLiteral("Command3");
 inline const QString kExit = QStringLiteral("Command4");
 inline const QString kLocationAdvice = QStringLiteral("Label4");
-// Added beside and below the menu's own controls.
+// Added in a column beside the menu's own controls.
 inline const QString kViewDecisions = QStringLiteral("cmdViewDecisions");
 inline const QString kViewReport = QStringLiteral("cmdViewReport");
 inline const QString kHistory = QStringLiteral("cmdHistory");
@@ -33,9 +33,8 @@ inline const QString kOpenFolder = QStringLiteral("cmdOpenFolder");
 }  // namespace MainMenu
 
 // The main menu, "Bravantelle  Student Menu": decisions, the decision recap,
-// the period report, Exit and the history and standings; beside each
-// printout's button, one that shows it on screen; below them, where the
-// decision file was saved.
+// the period report and Exit in its own column; beside them, the printouts
+// on screen, the history and standings, and where the decision file was saved.
 class FrmMain : public ScreenWindow {
     Q_OBJECT
 

@@ -114,20 +114,13 @@ protected:
     }
 };
 
-// The menu's own controls keep their places and the button comes below them.
-TEST_F(HistoryWindowTest, OpensFromItsMenuButtonBelowTheMenusOwnControls) {
-    const LayoutRow menu[] = {
-        {MainMenu::kTitle, {240, 120, 3495, 600}, nullptr},
-        {MainMenu::kEnterDecisions, {480, 1440, 3000, 372}, "Enter Decisions"},
-        {MainMenu::kCorrectDecisions, {480, 1920, 3000, 375}, "Correct Decision(s) Already Made"},
-        {MainMenu::kPrintDecisions, {480, 2400, 3000, 375}, "Print Your Decisions"},
-        {MainMenu::kResultsAdvice, {240, 2880, 3495, 1095}, nullptr},
-        {MainMenu::kPrintReport, {480, 4080, 3000, 375}, "Print the Period's Report"},
-        {MainMenu::kExit, {480, 4560, 3000, 375}, "Exit"},
-        {MainMenu::kLocationAdvice, {240, 5040, 3495, 855}, nullptr},
-        {MainMenu::kHistory, {480, 6000, 3000, 375}, "History and Standings"},
+// The menu's button, beside Exit (MainMenuTest holds the whole menu's layout),
+// opens the window over the menu, and Close closes it.
+TEST_F(HistoryWindowTest, OpensFromItsMenuButtonBesideExit) {
+    const LayoutRow button[] = {
+        {MainMenu::kHistory, {4215, 4560, 3000, 375}, "History and Standings"},
     };
-    ExpectLayout(*screens_.Loaded(ScreenId::Main), menu);
+    ExpectLayout(*screens_.Loaded(ScreenId::Main), button);
 
     QWidget* window = Open();
     ASSERT_NE(window, nullptr);

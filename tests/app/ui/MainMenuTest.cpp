@@ -214,12 +214,15 @@ TEST_F(StoredDecisions, ViewShowsTheRecapOnScreenAndPrintsNothing) {
     EXPECT_EQ(viewed, printed);
 }
 
-// The menu's own controls keep their places and texts; the saved file's
-// label, folder and button come below them.
-TEST_F(MainMenuTest, TheSavedFileStandsBelowTheMenusOwnControls) {
+// The menu's own controls keep their places, sizes and texts in the left
+// column; the added ones stand in a right column of the same width, each
+// beside the own control it goes with, the saved file beside the advice on
+// where the files are; the title is centred over both.
+TEST_F(MainMenuTest, AddedControlsStandInAColumnBesideTheMenusOwn) {
     StartToMenuAsCompany3();
+    QWidget* screen = screens_.Loaded(ScreenId::Main);
     const LayoutRow menu[] = {
-        {MainMenu::kTitle, {240, 120, 3495, 600}, "BRAVANTELLE 4th Edition - STUDENT MENU"},
+        {MainMenu::kTitle, {2107, 120, 3495, 600}, "BRAVANTELLE 4th Edition - STUDENT MENU"},
         {MainMenu::kEnterDecisions, {480, 1440, 3000, 372}, "Enter Decisions"},
         {MainMenu::kCorrectDecisions, {480, 1920, 3000, 375}, "Correct Decision(s) Already Made"},
         {MainMenu::kPrintDecisions, {480, 2400, 3000, 375}, "Print Your Decisions"},
@@ -227,12 +230,17 @@ TEST_F(MainMenuTest, TheSavedFileStandsBelowTheMenusOwnControls) {
         {MainMenu::kPrintReport, {480, 4080, 3000, 375}, "Print the Period's Report"},
         {MainMenu::kExit, {480, 4560, 3000, 375}, "Exit"},
         {MainMenu::kLocationAdvice, {240, 5040, 3495, 855}, nullptr},
-        {MainMenu::kHistory, {480, 6000, 3000, 375}, "History and Standings"},
-        {MainMenu::kSavedFile, {240, 6480, 5160, 480}, "Your team's files are in this folder:"},
-        {MainMenu::kSavedFolder, {240, 7035, 3240, 285}, nullptr},
-        {MainMenu::kOpenFolder, {3600, 6990, 1800, 375}, "Open Folder"},
+        {MainMenu::kViewDecisions, {4215, 2400, 3000, 375}, "View on Screen"},
+        {MainMenu::kViewReport, {4215, 4080, 3000, 375}, "View on Screen"},
+        {MainMenu::kHistory, {4215, 4560, 3000, 375}, "History and Standings"},
+        {MainMenu::kSavedFile, {3975, 5040, 3495, 420}, "Your team's files are in this folder:"},
+        {MainMenu::kSavedFolder, {3975, 5565, 1815, 285}, nullptr},
+        {MainMenu::kOpenFolder, {5910, 5520, 1560, 375}, "Open Folder"},
     };
-    ExpectLayout(*screens_.Loaded(ScreenId::Main), menu);
+    ExpectLayout(*screen, menu);
+    const QWidget* title = Find<QWidget>(ScreenId::Main, MainMenu::kTitle);
+    ASSERT_NE(title, nullptr);
+    EXPECT_NEAR(title->geometry().center().x(), screen->width() / 2, 1);
 }
 
 class SavedFolder : public MainMenuTest {
