@@ -319,16 +319,7 @@ TEST_F(DecisionFileTest, AFailedSaveLeavesTheEarlierFileWhole) {
     globals_->Session.FileLocation = PathOf(QStringLiteral("removed/"));
     ASSERT_TRUE(QDir().mkdir(PathOf(QStringLiteral("removed"))));
     ASSERT_TRUE(QDir().rmdir(PathOf(QStringLiteral("removed"))));
-    EXPECT_THROW(
-        {
-            try {
-                WriteDecisionFile(*globals_, 1);
-            } catch (const Failure& failure) {
-                EXPECT_EQ(failure.Number(), 76);
-                throw;
-            }
-        },
-        Failure);
+    EXPECT_EQ(FailureNumberOf([this] { WriteDecisionFile(*globals_, 1); }), 76);
 
     // A location that runs through an ordinary file.
     WriteAll(PathOf(QStringLiteral("plain")), "x");

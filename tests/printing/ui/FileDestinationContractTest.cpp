@@ -122,15 +122,14 @@ TYPED_TEST(FileDestinationContract, ShorterPrintoutReplacesALongerEarlierFileWho
 
 TYPED_TEST(FileDestinationContract, PrintoutStoppedHalfWayLeavesTheEarlierFile) {
     this->WriteEarlierFile(this->path_, "an earlier printout\n");
-    try {
-        typename TypeParam::Destination destination(this->path_);
-        const std::unique_ptr<PageDevice> device = destination.Open(PrinterSetup{});
-        ReportPrinter printer(*device);
-        printer.Print("first");
-        throw Failure(FailureNumber::Overflow, QStringLiteral("Overflow"));
-    } catch (const Failure& failure) {
-        EXPECT_EQ(failure.Number(), FailureNumber::Overflow);
-    }
+    EXPECT_EQ(FailureNumberOf([this] {
+                  typename TypeParam::Destination destination(this->path_);
+                  const std::unique_ptr<PageDevice> device = destination.Open(PrinterSetup{});
+                  ReportPrinter printer(*device);
+                  printer.Print("first");
+                  throw Failure(FailureNumber::Overflow, QStringLiteral("Overflow"));
+              }),
+              FailureNumber::Overflow);
     EXPECT_EQ(ReadAll(this->path_), QByteArray("an earlier printout\n"));
     EXPECT_EQ(this->FilesInFolder(), QStringList{QString::fromLatin1(TypeParam::kFileName)});
 }

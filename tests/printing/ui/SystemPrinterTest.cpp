@@ -155,15 +155,15 @@ TEST_F(RealPrint, RecapOnTheDefaultPrinterShowsTheTextFormInItsColumns) {
 TEST_F(RealPrint, PrintoutStoppedHalfWaySendsNoJob) {
     const QStringList before = CupsPdfFiles();
     SystemPrinterDestination printer;
-    try {
-        const std::unique_ptr<PageDevice> device = printer.Open(PrinterSetup{});
-        ReportPrinter report(*device);
-        report.Print("half a printout");
-        report.NewPage();
-        report.Print("its second page");
-        throw Failure(FailureNumber::Overflow, QStringLiteral("Overflow"));
-    } catch (const Failure&) {
-    }
+    EXPECT_EQ(FailureNumberOf([&] {
+                  const std::unique_ptr<PageDevice> device = printer.Open(PrinterSetup{});
+                  ReportPrinter report(*device);
+                  report.Print("half a printout");
+                  report.NewPage();
+                  report.Print("its second page");
+                  throw Failure(FailureNumber::Overflow, QStringLiteral("Overflow"));
+              }),
+              FailureNumber::Overflow);
     ExpectOnlyTheNextJob(before);
 }
 
