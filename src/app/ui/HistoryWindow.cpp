@@ -23,6 +23,7 @@
 #include "base/OutputFile.h"
 #include "base/Workbook.h"
 #include "base/ui/AppContext.h"
+#include "base/ui/FocusRing.h"
 #include "base/ui/ScreenApplication.h"
 #include "base/ui/ScreenColours.h"
 #include "base/ui/ScreenLayout.h"
@@ -57,9 +58,9 @@ constexpr int kRowPadding = 6;
 // on either side; known exactly only once the window is shown.
 constexpr int kFrameAllowanceTitleBars = 2;
 
-// The focus ring stands three pixels outside a control; a control at the edge
-// of its box would have it cut.
-constexpr int kRoomForFocusRing = 4;
+// The focus ring stands outside a control; a control at the edge of its box
+// would have it cut. A pixel more keeps it off the box's edge.
+constexpr int kRoomForFocusRing = kFocusRingReach + 1;
 
 void SetRoomForFocusRing(QLayout& layout) {
     layout.setContentsMargins(kRoomForFocusRing, kRoomForFocusRing, kRoomForFocusRing,
