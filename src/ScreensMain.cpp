@@ -1,7 +1,7 @@
 #include <cstring>
 #include <memory>
 
-#include "app/ui/CommandLine.h"
+#include "app/ui/ScreensCommandLine.h"
 #include "app/ui/DesktopIdentity.h"
 #include "app/ui/FirstPaintExit.h"
 #include "app/ui/PlatformStart.h"
@@ -17,7 +17,7 @@
 
 int main(int argc, char** argv) {
     ReportFileFaultsAsFailures();
-    if (const std::optional<int> status = RunCommandLine(argc, argv)) {
+    if (const std::optional<int> status = RunScreensProgramCommand(argc, argv)) {
         return *status;
     }
     const bool exitAfterFirstPaint =

@@ -16,5 +16,5 @@ int main(int argc, char** argv) {
     }
     QCoreApplication app(argc, argv);
     SetProgramIdentity();
-    return RunApplicationCommand(arguments, CoreDestinationFor);
+    return RunCommand(arguments, CoreDestinationFor);
 }

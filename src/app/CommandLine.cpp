@@ -79,21 +79,10 @@ void WriteOut(std::FILE* file, const QString& text) {
     }
 }
 
-}  // namespace
-
-QList<Command> Commands() {
-    return {RecapCommand(), ReportCommand(), HistoryCommand()};
-}
-
-int UsageError(const CommandRun& run, const QString& reason) {
-    run.streams.err << kProgramName << ": " << reason << '\n'
-                    << "usage: " << kProgramName << ' ' << run.command.name << ' '
-                    << UsageLine(run.command.options) << '\n';
-    return kExitUsage;
-}
-
-int RunCommand(const QStringList& arguments, CommandStreams& streams,
-               DestinationFactory destinationFor) {
+// Parses the arguments and runs the command, its help or the program's
+// options on streams.
+int RunOnStreams(const QStringList& arguments, CommandStreams& streams,
+                 DestinationFactory destinationFor) {
     const QString first = arguments.value(0);
     if (first.startsWith(QLatin1Char('-'))) {
         return RunProgramOptions(arguments, streams);
@@ -114,6 +103,19 @@ int RunCommand(const QStringList& arguments, CommandStreams& streams,
             break;
     }
     return command->run(run);
+}
+
+}  // namespace
+
+QList<Command> Commands() {
+    return {RecapCommand(), ReportCommand(), HistoryCommand()};
+}
+
+int UsageError(const CommandRun& run, const QString& reason) {
+    run.streams.err << kProgramName << ": " << reason << '\n'
+                    << "usage: " << kProgramName << ' ' << run.command.name << ' '
+                    << UsageLine(run.command.options) << '\n';
+    return kExitUsage;
 }
 
 bool StartsScreens(const QStringList& arguments) {
@@ -139,13 +141,13 @@ CommandResult RunCommandCapturing(const QStringList& arguments, DestinationFacto
     QTextStream out(&result.out);
     QTextStream err(&result.err);
     CommandStreams streams{out, err};
-    result.status = RunCommand(arguments, streams, destinationFor);
+    result.status = RunOnStreams(arguments, streams, destinationFor);
     out.flush();
     err.flush();
     return result;
 }
 
-int RunApplicationCommand(const QStringList& arguments, DestinationFactory destinationFor) {
+int RunCommand(const QStringList& arguments, DestinationFactory destinationFor) {
     // What the command writes is kept and written out at the end: most runs
     // write nothing, and a stream on a standard file costs more to set up.
     const CommandResult result = RunCommandCapturing(arguments, destinationFor);

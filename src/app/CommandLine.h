@@ -78,10 +78,6 @@ QList<Command> Commands();
 // The reason and the command's usage line on standard error; returns kExitUsage.
 int UsageError(const CommandRun& run, const QString& reason);
 
-// Runs the command that arguments (without the program's name) ask for.
-int RunCommand(const QStringList& arguments, CommandStreams& streams,
-               DestinationFactory destinationFor);
-
 // Whether the arguments start the screens rather than a command.
 bool StartsScreens(const QStringList& arguments);
 
@@ -96,10 +92,10 @@ struct CommandResult {
     QString err;
 };
 
-// Runs the command that arguments (without the program's name) ask for and
-// keeps what it writes on standard output and error.
-CommandResult RunCommandCapturing(const QStringList& arguments, DestinationFactory destinationFor);
+// Runs the command that arguments (without the program's name) ask for, on
+// standard output and error; returns its exit status. What both programs run.
+int RunCommand(const QStringList& arguments, DestinationFactory destinationFor);
 
-// Runs the command of arguments (without the program's name) on standard
-// output and error; returns its exit status.
-int RunApplicationCommand(const QStringList& arguments, DestinationFactory destinationFor);
+// The same, keeping what the command writes on standard output and error in
+// place of writing it there.
+CommandResult RunCommandCapturing(const QStringList& arguments, DestinationFactory destinationFor);

@@ -28,11 +28,11 @@ CommandOptions HistoryOptionDeclarations() {
             options << option;
         }
     }
-    options << CommandOption{QLatin1String(kOutputOption), QStringLiteral("FILE"),
-                             QStringLiteral("writes the CSV to FILE, or a spreadsheet workbook "
-                                            "for a name ending in .xlsx; without it, the CSV to "
-                                            "standard output"),
-                             false};
+    options << CommandOption{.name = QLatin1String(kOutputOption),
+                             .valueName = QStringLiteral("FILE"),
+                             .description = QStringLiteral(
+                                 "writes the CSV to FILE, or a spreadsheet workbook for a name "
+                                 "ending in .xlsx; without it, the CSV to standard output")};
     return options;
 }
 
@@ -46,9 +46,10 @@ std::optional<SessionState> ReadHistoryOptions(const OptionValues& values, QStri
         return std::nullopt;
     }
     session.Industry = *industry;
-    const std::optional<std::int16_t> company = ReadSessionNumber(values.value(kCompanyOption));
+    const std::optional<std::int16_t> company =
+        ReadSessionNumber(values.value(kCompanyOption), kLastCompany);
     if (!company) {
-        error = QStringLiteral("--company must be a whole number from 1 to 12");
+        error = QStringLiteral("--company must be a whole number from 1 to %1").arg(kLastCompany);
         return std::nullopt;
     }
     session.CompanyNo = *company;

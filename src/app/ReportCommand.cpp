@@ -88,9 +88,11 @@ int RunReportCommand(const CommandRun& run) {
 
 Command ReportCommand() {
     CommandOptions options = TeamPrintOptionDeclarations();
-    options.append({QLatin1String(kCopiesOption), QStringLiteral("N"),
-                    QStringLiteral("complete copies of the report, 1 to %1 (1 when not given)")
-                        .arg(kMostCopies)});
+    options.append(
+        {.name = QLatin1String(kCopiesOption),
+         .valueName = QStringLiteral("N"),
+         .description = QStringLiteral("complete copies of the report, 1 to %1 (1 when not given)")
+                            .arg(kMostCopies)});
     return {QStringLiteral("report"),
             QStringLiteral("Prints the team's period report from the results file in DIR (and the "
                            "company name and decisions from its decision file when there is one)."),

@@ -13,17 +13,27 @@
 
 CommandOptions TeamPrintOptionDeclarations() {
     return {
-        {kFolderOption, QStringLiteral("DIR"), QStringLiteral("the folder of the team's files"),
-         true},
-        {kIndustryOption, QStringLiteral("LETTER"),
-         QStringLiteral("the industry, a letter from A to Z without O"), true},
-        {kPeriodOption, QStringLiteral("N"), QStringLiteral("the period, 1 to 12"), true},
-        {kCompanyOption, QStringLiteral("N"), QStringLiteral("the team's company number, 1 to 12"),
-         true},
-        {QLatin1String(kOutputOption), QStringLiteral("FILE"),
-         QStringLiteral("prints to FILE: PDF for a name ending in .pdf, text for .txt, "
-                        "a spreadsheet workbook for .xlsx; without it, to the system printer"),
-         false},
+        {.name = kFolderOption,
+         .valueName = QStringLiteral("DIR"),
+         .description = QStringLiteral("the folder of the team's files"),
+         .required = true},
+        {.name = kIndustryOption,
+         .valueName = QStringLiteral("LETTER"),
+         .description = QStringLiteral("the industry, a letter from A to Z without O"),
+         .required = true},
+        {.name = kPeriodOption,
+         .valueName = QStringLiteral("N"),
+         .description = QStringLiteral("the period, 1 to %1").arg(kLastPeriod),
+         .required = true},
+        {.name = kCompanyOption,
+         .valueName = QStringLiteral("N"),
+         .description = QStringLiteral("the team's company number, 1 to %1").arg(kLastCompany),
+         .required = true},
+        {.name = QLatin1String(kOutputOption),
+         .valueName = QStringLiteral("FILE"),
+         .description = QStringLiteral(
+             "prints to FILE: PDF for a name ending in .pdf, text for .txt, a spreadsheet "
+             "workbook for .xlsx; without it, to the system printer")},
     };
 }
 
@@ -36,10 +46,10 @@ std::optional<QString> ReadIndustryOption(const OptionValues& values, QString& e
     return industry;
 }
 
-std::optional<std::int16_t> ReadSessionNumber(const QString& text) {
+std::optional<std::int16_t> ReadSessionNumber(const QString& text, std::int16_t last) {
     bool ok = false;
     const int number = text.toInt(&ok);
-    if (!ok || number < 1 || number > 12) {
+    if (!ok || number < 1 || number > last) {
         return std::nullopt;
     }
     return static_cast<std::int16_t>(number);
@@ -53,10 +63,14 @@ std::optional<TeamPrintOptions> ReadTeamPrintOptions(const OptionValues& values,
         return std::nullopt;
     }
     options.industry = *industry;
-    const std::optional<std::int16_t> period = ReadSessionNumber(values.value(kPeriodOption));
-    const std::optional<std::int16_t> company = ReadSessionNumber(values.value(kCompanyOption));
+    const std::optional<std::int16_t> period =
+        ReadSessionNumber(values.value(kPeriodOption), kLastPeriod);
+    const std::optional<std::int16_t> company =
+        ReadSessionNumber(values.value(kCompanyOption), kLastCompany);
+    static_assert(kLastPeriod == kLastCompany, "one message names both bounds");
     if (!period || !company) {
-        error = QStringLiteral("--period and --company must be whole numbers from 1 to 12");
+        error = QStringLiteral("--period and --company must be whole numbers from 1 to %1")
+                    .arg(kLastPeriod);
         return std::nullopt;
     }
     options.period = *period;

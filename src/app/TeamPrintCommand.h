@@ -29,8 +29,8 @@ CommandOptions TeamPrintOptionDeclarations();
 // with the reason in error, for any other value.
 std::optional<QString> ReadIndustryOption(const OptionValues& values, QString& error);
 
-// A period or company number of the options, 1 to 12; empty for any other text.
-std::optional<std::int16_t> ReadSessionNumber(const QString& text);
+// A period or company number of the options, 1 to last; empty for any other text.
+std::optional<std::int16_t> ReadSessionNumber(const QString& text, std::int16_t last);
 
 struct TeamPrintOptions {
     QString folder;  // ends with "/"

@@ -7,6 +7,10 @@
 
 // The decisions of the industry's companies; this program fills only the
 // team's own company. Index 0 of every dimension is declared but never used.
+// The room is the system's own, more than is used (decisions up to 17 where 14
+// are used, SBU decisions up to 16 and slots up to 6): an index past the used
+// ones stays inside the record, and only one past the system's room fails
+// with 9, subscript out of range, as it does in the system.
 struct DecisionRecord {
     BoundedArray<double, 17, kLastRecordCompany> CorpDecisions;  // (decision 1..14, company)
     BoundedArray<double, 16, 6, kLastRecordCompany>

@@ -25,10 +25,12 @@ private:
 namespace FailureNumber {
 inline constexpr std::int16_t PrintingAborted = 3255;
 inline constexpr std::int16_t Overflow = 6;
+inline constexpr std::int16_t OutOfMemory = 7;
 inline constexpr std::int16_t SubscriptOutOfRange = 9;
 inline constexpr std::int16_t TypeMismatch = 13;
 inline constexpr std::int16_t DeviceTimeout = 24;
 inline constexpr std::int16_t PrinterNotReady = 27;
+inline constexpr std::int16_t InternalError = 51;
 inline constexpr std::int16_t BadFileNameOrNumber = 52;
 inline constexpr std::int16_t FileNotFound = 53;
 inline constexpr std::int16_t FileAlreadyOpen = 55;

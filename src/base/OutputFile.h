@@ -24,6 +24,10 @@ QString CheckOutputPath(const QString& path);
 // new one, however the run ends, and two runs never mix their bytes. A failure
 // removes the new file only. SyncToDisk::Yes syncs the new file before the
 // rename, for a file that cannot be made again; a printout can be printed again.
+//
+// Not QSaveFile, which does the same in outline: its commit always syncs, which
+// a printout need not wait for; given a device or a pipe it would put a file in
+// its place; and its failures carry no number for the error routine.
 void ReplaceFileWhole(const QString& path, QByteArrayView bytes, SyncToDisk sync);
 
 // The same for a writer that opens a file by its name: write fills the new

@@ -141,7 +141,7 @@ void ReportPrinter::PassMarks() {
 
 void ReportPrinter::BeginHeading() {
     if (keepsItems_) {
-        pendingMarks_.push_back({true, QString()});
+        pendingMarks_.push_back({.heading = true});
         if (!lineOpen_) {
             PassMarks();
         }
@@ -150,7 +150,7 @@ void ReportPrinter::BeginHeading() {
 
 void ReportPrinter::BeginSection(const QString& name) {
     if (keepsItems_) {
-        pendingMarks_.push_back({false, name});
+        pendingMarks_.push_back({.section = name});
         if (!lineOpen_) {
             PassMarks();
         }

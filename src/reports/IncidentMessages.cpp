@@ -80,6 +80,9 @@ struct Incident {
     FixedList<ResponseCase, 7> cases;       // tried in order; the last takes any response
 };
 
+// The lines are the system's own, spelling and blanks included ("hugh",
+// "appplied", "Evironmental"): students read them beside their manual, and the
+// tests pin them.
 // clang-format off
 constexpr Incident kIncidents[] = {
     {'A', Reading::Ignored,

@@ -13,7 +13,7 @@
 struct StandingsColumn {
     const char* header;
     double (*number)(std::int16_t period, const CompanyStanding& standing);
-    bool perShare;  // dollars and cents, as the industry 10-K prints them
+    bool perShare = false;  // dollars and cents, as the industry 10-K prints them
 };
 
 // period, company, sales, profit_after_tax, dividends_paid, stock_price,

@@ -10,11 +10,11 @@ namespace {
 constexpr double kLeastColumnWidth = 10;
 
 SheetCell TextCell(int row, int column, const QString& text, bool bold = false) {
-    return {row, column, text, QString(), bold};
+    return {.row = row, .column = column, .content = text, .bold = bold};
 }
 
 SheetCell NumberCell(int row, int column, double number, const QString& format = QString()) {
-    return {row, column, number, format, false};
+    return {.row = row, .column = column, .content = number, .numberFormat = format};
 }
 
 Worksheet StandingsSheet(const TeamHistory& history) {

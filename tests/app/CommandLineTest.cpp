@@ -12,6 +12,7 @@
 #include "decisions/DecisionFile.h"
 #include "printing/PrintDestination.h"
 #include "support/LinuxOnly.h"
+#include "support/RaisedFailure.h"
 #include "support/ResultsFileWriter.h"
 
 #ifdef Q_OS_LINUX
@@ -72,12 +73,9 @@ TEST(CoreDestinationFor, TakesTextAndWorkbooksOnly) {
     EXPECT_NE(CoreDestinationFor(OutputKind::Text, QStringLiteral("r.txt")), nullptr);
     EXPECT_NE(CoreDestinationFor(OutputKind::Workbook, QStringLiteral("r.xlsx")), nullptr);
     for (const OutputKind kind : {OutputKind::Pdf, OutputKind::Printer}) {
-        try {
-            CoreDestinationFor(kind, QStringLiteral("r.pdf"));
-            ADD_FAILURE() << "made a destination for kind " << static_cast<int>(kind);
-        } catch (const Failure& failure) {
-            EXPECT_EQ(failure.Number(), FailureNumber::DeviceUnavailable);
-        }
+        EXPECT_EQ(FailureNumberOf([kind] { CoreDestinationFor(kind, QStringLiteral("r.pdf")); }),
+                  FailureNumber::DeviceUnavailable)
+            << "kind " << static_cast<int>(kind);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "base/Failure.h"
 #include "base/ItemReader.h"
 #include "base/platform/Platform.h"
+#include "support/RaisedFailure.h"
 
 namespace {
 
@@ -32,24 +33,6 @@ private:
     QBuffer buffer_;
     ItemReader reader_;
 };
-
-struct FailureSeen {
-    int number = 0;
-    QString description;
-};
-
-FailureSeen FailureSeenIn(const std::function<void()>& read) {
-    try {
-        read();
-    } catch (const Failure& failure) {
-        return {failure.Number(), failure.Description()};
-    }
-    return {};
-}
-
-int FailureOf(const std::function<void()>& read) {
-    return FailureSeenIn(read).number;
-}
 
 // Gives its bytes, then fails every read as a device does, with errorCode in
 // the system's last error (a medium pulled out, a disk that stops answering).
@@ -90,7 +73,7 @@ TEST(ItemReader, NumbersEndAtBlanksCommasAndLineEnds) {
     EXPECT_EQ(reader.ReadNumber(), 0) << "a field that is not a number reads as 0";
     EXPECT_EQ(reader.ReadNumber(), 4) << "blanks before a comma belong to the field";
     EXPECT_EQ(reader.ReadNumber(), 5);
-    EXPECT_EQ(FailureOf([&] { reader.ReadNumber(); }), 62);
+    EXPECT_EQ(FailureNumberOf([&] { reader.ReadNumber(); }), 62);
 }
 
 TEST(ItemReader, TextsQuotedAndUnquoted) {
@@ -104,7 +87,7 @@ TEST(ItemReader, TextsQuotedAndUnquoted) {
     EXPECT_EQ(reader.ReadText(), QStringLiteral("plain"));
     EXPECT_EQ(reader.ReadText(), QStringLiteral("with comma"));
     EXPECT_EQ(reader.ReadText(), QString());
-    EXPECT_EQ(FailureOf([&] { reader.ReadText(); }), 62);
+    EXPECT_EQ(FailureNumberOf([&] { reader.ReadText(); }), 62);
 }
 
 TEST(ItemReader, ValuesKeepNumbersAsNumbersAndQuotedTextAsText) {
@@ -120,7 +103,7 @@ TEST(ItemReader, SixteenBitFieldsOutOfRangeOverflow) {
     Items items("32767\r\n32768\r\n");
     ItemReader& reader = items.Reader();
     EXPECT_EQ(reader.ReadInteger16(), 32767);
-    EXPECT_EQ(FailureOf([&] { reader.ReadInteger16(); }), 6);
+    EXPECT_EQ(FailureNumberOf([&] { reader.ReadInteger16(); }), 6);
 }
 
 TEST(ItemReader, AnOverlongItemKeepsBoundedMemory) {
@@ -131,7 +114,7 @@ TEST(ItemReader, AnOverlongItemKeepsBoundedMemory) {
     EXPECT_EQ(reader.ReadNumber(), 5);
 
     Items digits(QByteArray(1024 * 1024, '9') + "\r\n");
-    EXPECT_EQ(FailureOf([&] { digits.Reader().ReadNumber(); }), 6) << "beyond a double";
+    EXPECT_EQ(FailureNumberOf([&] { digits.Reader().ReadNumber(); }), 6) << "beyond a double";
 }
 
 struct ReadErrorRow {
@@ -161,15 +144,11 @@ TEST_P(ReadErrors, RaiseTheFailureOfTheDeviceError) {
     ItemReader reader(device, QStringLiteral("/media/team/Data3.B2"), kLenient);
     EXPECT_EQ(reader.ReadNumber(), 12);
     EXPECT_EQ(reader.ReadText(), QStringLiteral("Decision File Follows"));
-    try {
-        reader.ReadNumber();
-        ADD_FAILURE() << "no failure raised";
-    } catch (const Failure& failure) {
-        EXPECT_EQ(failure.Number(), GetParam().number);
-        EXPECT_TRUE(failure.Description().endsWith(
-            QDir::toNativeSeparators(QStringLiteral(": /media/team/Data3.B2"))))
-            << failure.Description().toStdString();
-    }
+    const RaisedFailure failure = FailureRaisedBy([&] { reader.ReadNumber(); });
+    EXPECT_EQ(failure.number, GetParam().number);
+    EXPECT_TRUE(failure.description.endsWith(
+        QDir::toNativeSeparators(QStringLiteral(": /media/team/Data3.B2"))))
+        << failure.description.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Errors, ReadErrors, testing::ValuesIn(kReadErrors),
@@ -189,7 +168,7 @@ TEST_P(TextInANumberField, IsATypeMismatchNamingItsLineWhereTheRulesSaySo) {
     Items strict(bytes, kStrict);
     EXPECT_EQ(strict.Reader().ReadNumber(), 1);
     EXPECT_EQ(strict.Reader().ReadNumber(), 2);
-    const FailureSeen seen = FailureSeenIn([&] { strict.Reader().ReadNumber(); });
+    const RaisedFailure seen = FailureRaisedBy([&] { strict.Reader().ReadNumber(); });
     EXPECT_EQ(seen.number, 13);
     EXPECT_TRUE(seen.description.contains(QStringLiteral("line 4 of items")))
         << seen.description.toStdString();
@@ -209,9 +188,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ItemReader, QuotedTextThatReachesTheEndOfTheFileIsPastTheEnd) {
     Items text("\"Alpha\r\n");
-    EXPECT_EQ(FailureOf([&] { text.Reader().ReadText(); }), 62);
+    EXPECT_EQ(FailureNumberOf([&] { text.Reader().ReadText(); }), 62);
     Items value("\"Market Research");
-    EXPECT_EQ(FailureOf([&] { value.Reader().ReadValue(); }), 62);
+    EXPECT_EQ(FailureNumberOf([&] { value.Reader().ReadValue(); }), 62);
 }
 
 // Serves one byte for ever, as a device or a special file does; a read beyond
@@ -248,7 +227,7 @@ TEST(ItemReader, ReadingStopsAtTheByteLimitAsAtTheEndOfTheFile) {
         EndlessDevice device(byte, 4 * kLimit);
         ItemReader reader(device, QStringLiteral("endless"),
                           {kLimit, TextInNumberField::ReadsAsZero});
-        const int failure = FailureOf([&] {
+        const int failure = FailureNumberOf([&] {
             for (int item = 0; item < 3; ++item) {
                 reader.ReadText();
             }

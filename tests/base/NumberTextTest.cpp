@@ -11,6 +11,7 @@
 
 #include "base/Failure.h"
 #include "base/NumberText.h"
+#include "support/RaisedFailure.h"
 
 namespace {
 
@@ -162,12 +163,8 @@ TEST(ToInteger16, OutsideSixteenBitsIsOverflow) {
     for (double value :
          {32767.5, 32768.0, -32768.6, -40000.0, 1e300, std::numeric_limits<double>::infinity(),
           std::numeric_limits<double>::quiet_NaN()}) {
-        try {
-            ToInteger16(value);
-            ADD_FAILURE() << "no failure for " << value;
-        } catch (const Failure& failure) {
-            EXPECT_EQ(failure.Number(), 6) << value;
-        }
+        EXPECT_EQ(FailureNumberOf([value] { ToInteger16(value); }), FailureNumber::Overflow)
+            << value;
     }
 }
 

@@ -11,6 +11,7 @@
 #include "base/SameFile.h"
 #include "base/TeamFiles.h"
 #include "support/LinuxOnly.h"
+#include "support/RaisedFailure.h"
 
 #ifdef Q_OS_LINUX
 #include "support/platform/SpecialFiles.h"
@@ -68,15 +69,11 @@ TEST_P(SpecialTeamFiles, AreRefusedNamingThePath) {
 #endif
 
     EXPECT_FALSE(TeamFileExists(path));
-    try {
-        OpenTeamFileForReading(path);
-        ADD_FAILURE() << "no failure raised";
-    } catch (const Failure& failure) {
-        EXPECT_EQ(failure.Number(), FailureNumber::PathFileAccessError);
-        EXPECT_EQ(failure.Description(),
-                  QStringLiteral("Path/File access error: ") + QDir::toNativeSeparators(path) +
-                      QStringLiteral(" is ") + QLatin1String(GetParam().named));
-    }
+    const RaisedFailure failure = FailureRaisedBy([&] { OpenTeamFileForReading(path); });
+    EXPECT_EQ(failure.number, FailureNumber::PathFileAccessError);
+    EXPECT_EQ(failure.description, QStringLiteral("Path/File access error: ") +
+                                       QDir::toNativeSeparators(path) + QStringLiteral(" is ") +
+                                       QLatin1String(GetParam().named));
 }
 
 QString Made(bool made, const QString& path) {
@@ -140,12 +137,8 @@ TEST(TeamFileFolders, ThatCannotBeSearchedArePermissionDenied) {
     ASSERT_TRUE(QFile::setPermissions(
         locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther));
     const int number = RunAsUnprivilegedUser([&locked] {
-        try {
-            OpenTeamFileForReading(locked + QStringLiteral("/Data3.B2"));
-        } catch (const Failure& failure) {
-            return static_cast<int>(failure.Number());
-        }
-        return 0;
+        return static_cast<int>(
+            FailureNumberOf([&] { OpenTeamFileForReading(locked + QStringLiteral("/Data3.B2")); }));
     });
     EXPECT_EQ(number, FailureNumber::PermissionDenied);
 }

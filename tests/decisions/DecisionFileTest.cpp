@@ -10,6 +10,7 @@
 #include "base/Failure.h"
 #include "base/GlobalVariables.h"
 #include "decisions/DecisionFile.h"
+#include "support/RaisedFailure.h"
 
 namespace {
 
@@ -218,18 +219,16 @@ TEST_P(DamagedDecisionFiles, RaiseTheirFailureAndKeepTheSessionSound) {
     QByteArray bytes = row.bytes;
     QBuffer buffer(&bytes);
     ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
-    try {
+    const RaisedFailure failure = FailureRaisedBy([&] {
         ReadDecisionItems(*globals, globals->Session.CompanyNo, buffer,
                           QStringLiteral("/teams/Team1.A1"));
-        ADD_FAILURE() << "no failure";
-    } catch (const Failure& failure) {
-        EXPECT_EQ(failure.Number(), row.failureNumber);
-        EXPECT_TRUE(failure.Description().contains(
-            QDir::toNativeSeparators(QStringLiteral("/teams/Team1.A1"))))
-            << failure.Description().toStdString();
-        EXPECT_TRUE(failure.Description().contains(QLatin1String(row.named)))
-            << failure.Description().toStdString();
-    }
+    });
+    EXPECT_EQ(failure.number, row.failureNumber);
+    EXPECT_TRUE(
+        failure.description.contains(QDir::toNativeSeparators(QStringLiteral("/teams/Team1.A1"))))
+        << failure.description.toStdString();
+    EXPECT_TRUE(failure.description.contains(QLatin1String(row.named)))
+        << failure.description.toStdString();
     const SessionState& session = globals->Session;
     EXPECT_TRUE(IsIndustryLetter(session.Industry)) << session.Industry.toStdString();
     EXPECT_TRUE(IsSessionPeriod(session.Period)) << session.Period;
@@ -305,19 +304,9 @@ TEST(DecisionFileName, OfThirtyNineCharactersReadsBack) {
 
 TEST_F(DecisionFileTest, MissingFileAndFolderHaveTheirNumbers) {
     std::int16_t company = 1;
-    try {
-        ReadDecisionFile(*globals_, company);
-        ADD_FAILURE() << "no failure";
-    } catch (const Failure& failure) {
-        EXPECT_EQ(failure.Number(), 53);
-    }
+    EXPECT_EQ(FailureNumberOf([&] { ReadDecisionFile(*globals_, company); }), 53);
     globals_->Session.FileLocation = PathOf(QStringLiteral("gone/"));
-    try {
-        ReadDecisionFile(*globals_, company);
-        ADD_FAILURE() << "no failure";
-    } catch (const Failure& failure) {
-        EXPECT_EQ(failure.Number(), 76);
-    }
+    EXPECT_EQ(FailureNumberOf([&] { ReadDecisionFile(*globals_, company); }), 76);
 }
 
 TEST_F(DecisionFileTest, AFailedSaveLeavesTheEarlierFileWhole) {
@@ -330,16 +319,7 @@ TEST_F(DecisionFileTest, AFailedSaveLeavesTheEarlierFileWhole) {
     globals_->Session.FileLocation = PathOf(QStringLiteral("removed/"));
     ASSERT_TRUE(QDir().mkdir(PathOf(QStringLiteral("removed"))));
     ASSERT_TRUE(QDir().rmdir(PathOf(QStringLiteral("removed"))));
-    EXPECT_THROW(
-        {
-            try {
-                WriteDecisionFile(*globals_, 1);
-            } catch (const Failure& failure) {
-                EXPECT_EQ(failure.Number(), 76);
-                throw;
-            }
-        },
-        Failure);
+    EXPECT_EQ(FailureNumberOf([this] { WriteDecisionFile(*globals_, 1); }), 76);
 
     // A location that runs through an ordinary file.
     WriteAll(PathOf(QStringLiteral("plain")), "x");

@@ -9,6 +9,7 @@
 #include "base/GlobalVariables.h"
 #include "decisions/DecisionFile.h"
 #include "decisions/LastPeriodDecisions.h"
+#include "support/RaisedFailure.h"
 
 namespace {
 
@@ -57,12 +58,7 @@ TEST_F(LastPeriod, IsReadFromThePeriodBeforeIntoARecordOfItsOwn) {
 }
 
 TEST_F(LastPeriod, MissingFileIsFailure53AndTheMessageNamesIt) {
-    try {
-        ReadLastPeriodDecisions(globals_->Session);
-        ADD_FAILURE() << "no failure";
-    } catch (const Failure& failure) {
-        EXPECT_EQ(failure.Number(), 53);
-    }
+    EXPECT_EQ(FailureNumberOf([this] { ReadLastPeriodDecisions(globals_->Session); }), 53);
     EXPECT_EQ(LastPeriodDecisionsIfReadable(globals_->Session), std::nullopt);
     EXPECT_EQ(
         LastPeriodFileMissing(globals_->Session),

@@ -9,6 +9,7 @@
 #include "base/GlobalVariables.h"
 #include "decisions/DecisionFile.h"
 #include "support/MountedFolder.h"
+#include "support/RaisedFailure.h"
 
 namespace {
 
@@ -28,12 +29,7 @@ QByteArray ReadAll(const QString& path) {
 }
 
 int SaveFailure(GlobalVariables& globals) {
-    try {
-        WriteDecisionFile(globals, 1);
-    } catch (const Failure& failure) {
-        return failure.Number();
-    }
-    return 0;
+    return FailureNumberOf([&globals] { WriteDecisionFile(globals, 1); });
 }
 
 TEST(SaveFaults, DiskFullKeepsTheEarlierFileAndLeavesNoTemporaryFile) {

@@ -10,6 +10,7 @@
 #include "printing/Formatting.h"
 #include "printing/ReportPrinter.h"
 #include "support/PrintedLines.h"
+#include "support/RaisedFailure.h"
 
 namespace {
 
@@ -127,12 +128,8 @@ TEST(NonFiniteFigures, HaveNoTextButOverflow) {
                              std::numeric_limits<double>::quiet_NaN()};
     for (std::size_t form = 0; form < std::size(forms); ++form) {
         for (const double value : values) {
-            try {
-                forms[form](value);
-                ADD_FAILURE() << "form " << form << " gave a text for " << value;
-            } catch (const Failure& failure) {
-                EXPECT_EQ(failure.Number(), 6) << "form " << form;
-            }
+            EXPECT_EQ(FailureNumberOf([&] { forms[form](value); }), FailureNumber::Overflow)
+                << "form " << form << ", " << value;
         }
     }
     EXPECT_THROW(PercentText(1e307, 2), Failure) << "a percent beyond a double";

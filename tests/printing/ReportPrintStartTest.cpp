@@ -3,6 +3,7 @@
 #include "base/Failure.h"
 #include "printing/ReportPrintStart.h"
 #include "support/FakeDialogs.h"
+#include "support/RaisedFailure.h"
 
 namespace {
 
@@ -79,13 +80,9 @@ TEST(ReportPrintStart, CancelledPrinterDialogIsPrintingAborted) {
     dialogs.AnswerMessage(MessageAnswer::No);
     dialogs.AnswerFontUnchanged();
     dialogs.AnswerPrinter(false);
-    try {
-        RunReportPrintStart(dialogs);
-        ADD_FAILURE() << "no failure raised";
-    } catch (const Failure& failure) {
-        EXPECT_EQ(failure.Number(), 3255);
-        EXPECT_EQ(failure.Description(), QStringLiteral("Printing aborted"));
-    }
+    const RaisedFailure failure = FailureRaisedBy([&] { RunReportPrintStart(dialogs); });
+    EXPECT_EQ(failure.number, 3255);
+    EXPECT_EQ(failure.description, QStringLiteral("Printing aborted"));
 }
 
 }  // namespace

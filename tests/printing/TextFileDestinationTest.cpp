@@ -8,6 +8,7 @@
 #include "printing/ReportPrinter.h"
 #include "printing/TextFileDestination.h"
 #include "support/LinuxOnly.h"
+#include "support/RaisedFailure.h"
 
 #ifdef Q_OS_LINUX
 #include "support/platform/Unprivileged.h"
@@ -22,7 +23,7 @@ QByteArray ReadAll(const QString& path) {
 
 // Prints lines to the text file at path; the failure number, or 0.
 int PrintLines(const QString& path, int lines) {
-    try {
+    return FailureNumberOf([&] {
         TextFileDestination destination(path);
         const std::unique_ptr<PageDevice> device = destination.Open(PrinterSetup{});
         ReportPrinter printer(*device);
@@ -30,10 +31,7 @@ int PrintLines(const QString& path, int lines) {
             printer.Print("a line of the report");
         }
         printer.EndDoc();
-    } catch (const Failure& failure) {
-        return failure.Number();
-    }
-    return 0;
+    });
 }
 
 class TextFileDestinationTest : public testing::Test {

@@ -94,6 +94,27 @@ TEST(NewsAndIncidentResponses, IncidentFPrintsItsSixLinesBeforeTheCase) {
     EXPECT_EQ(IncidentLines(*g), expected);
 }
 
+// The system's own lines, their misspellings included ("appplied" is the last
+// line of M 1 below): a student compares the news with the manual.
+TEST(NewsAndIncidentResponses, KeepTheSystemsOwnSpelling) {
+    const struct {
+        const char* letter;
+        double response;
+        int line;
+        const char* text;
+    } rows[] = {
+        {"C", 6, 1, "Other exp charged $30,000 for legal exp.  Evironmental groups have bitterly"},
+        {"D", 1, 0,
+         "Your sales program was a hugh success in the foreign market. However the gov't"},
+    };
+    for (const auto& row : rows) {
+        auto g = Records(row.letter, row.response);
+        EXPECT_EQ(IncidentLines(*g).value(row.line),
+                  QStringLiteral("    ") + QString::fromLatin1(row.text))
+            << row.letter << ' ' << row.response;
+    }
+}
+
 struct IncidentRow {
     const char* name;
     const char* letter;

@@ -10,6 +10,7 @@
 #include "base/Failure.h"
 #include "base/GlobalVariables.h"
 #include "results/ResultsFile.h"
+#include "support/RaisedFailure.h"
 #include "support/ResultsFileWriter.h"
 
 namespace {
@@ -98,13 +99,12 @@ protected:
     }
 
     int ReadPath(const QString& path) {
-        try {
-            ReadResultsFile(*read_, path, kTeam);
-        } catch (const Failure& failure) {
-            lastDescription_ = failure.Description();
-            return failure.Number();
+        const RaisedFailure failure =
+            FailureRaisedBy([&] { ReadResultsFile(*read_, path, kTeam); });
+        if (failure.number != 0) {
+            lastDescription_ = failure.description;
         }
-        return 0;
+        return failure.number;
     }
 
     QTemporaryDir folder_;
@@ -368,13 +368,9 @@ TEST_P(ResultsFileFailures, RaiseTheirNumber) {
     ASSERT_TRUE(folder.isValid());
     const QString path = GetParam().makeFile(folder);
     auto g = NewGlobals();
-    try {
-        ReadResultsFile(*g, path, kTeam);
-        ADD_FAILURE() << "no failure";
-    } catch (const Failure& failure) {
-        EXPECT_EQ(failure.Number(), GetParam().number) << failure.Description().toStdString();
-        EXPECT_FALSE(failure.Description().isEmpty());
-    }
+    const RaisedFailure failure = FailureRaisedBy([&] { ReadResultsFile(*g, path, kTeam); });
+    EXPECT_EQ(failure.number, GetParam().number) << failure.description.toStdString();
+    EXPECT_FALSE(failure.description.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -595,12 +591,9 @@ TEST_F(ResultsFileTest, ReadingStopsAtOneMebibyte) {
     const ResultsFileWriter writer(*values, kTeam);
     GeneratedDevice device(writer.BytesThroughStep(3) + "\"", 16LL * 1024 * 1024, 'w',
                            QByteArray());
-    try {
-        ReadResultsItems(*read_, kTeam, device, QStringLiteral("generated"));
-        ADD_FAILURE() << "no failure";
-    } catch (const Failure& failure) {
-        EXPECT_EQ(failure.Number(), FailureNumber::InputPastEndOfFile);
-    }
+    EXPECT_EQ(FailureNumberOf(
+                  [&] { ReadResultsItems(*read_, kTeam, device, QStringLiteral("generated")); }),
+              FailureNumber::InputPastEndOfFile);
     EXPECT_LE(device.Served(), 1024 * 1024);
     EXPECT_EQ(read_->Results.SbuResults(50, 5, kTeam), values->Results.SbuResults(50, 5, kTeam));
 }

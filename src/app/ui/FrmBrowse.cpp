@@ -62,23 +62,26 @@ void CheckReadable(const QString& folder) {
 }  // namespace
 
 FrmBrowse::FrmBrowse(AppContext& context)
-    : ScreenWindow({QStringLiteral("frmBrowse"),
-                    QStringLiteral("Browse for the folder where you have Skarvane Files"), 4428,
-                    4740, QColor(), true}),
+    : ScreenWindow(
+          {.name = BrowseScreen::kScreen,
+           .caption = QStringLiteral("Browse for the folder where you have Skarvane Files"),
+           .widthTwips = 4428,
+           .heightTwips = 4740,
+           .resizable = true}),
       context_(context),
       currentFolder_(QDir::currentPath()) {
     drive1_ = new QComboBox(this);
-    drive1_->setObjectName(QStringLiteral("Drive1"));
+    drive1_->setObjectName(BrowseScreen::kDrives);
     drive1_->setGeometry(TwipsRect(120, 120, 4215, 315));
     dir1_ = new QListWidget(this);
-    dir1_->setObjectName(QStringLiteral("Dir1"));
+    dir1_->setObjectName(BrowseScreen::kFolders);
     dir1_->setGeometry(TwipsRect(120, 480, 4215, 1440));
     QLabel* filesAdvice =
-        AddLabel(*this, QStringLiteral("Label1"), QRect(120, 2040, 3975, 275),
+        AddLabel(*this, BrowseScreen::kFilesAdvice, QRect(120, 2040, 3975, 275),
                  QStringLiteral("The files below indicate the files in the folders above."),
-                 {kCream, false, true, std::nullopt});
+                 {.background = kCream, .centred = true});
     file1_ = new QListWidget(this);
-    file1_->setObjectName(QStringLiteral("File1"));
+    file1_->setObjectName(BrowseScreen::kFiles);
     file1_->setGeometry(TwipsRect(120, 2400, 4215, 1224));
     // It only shows the files: nothing to choose, and out of the tab order, but
     // not disabled, so that its names keep the normal text colour and scroll.
@@ -89,14 +92,14 @@ FrmBrowse::FrmBrowse(AppContext& context)
     SetSpokenName(*dir1_, QStringLiteral("Folders"));
     SetSpokenName(*file1_, QStringLiteral("Files"), SpokenText(filesAdvice->text()));
     filesAdvice->setBuddy(file1_);
-    lblFileLocation_ =
-        AddLabel(*this, QStringLiteral("lblFileLocation"), QRect(120, 3720, 4215, 255), QString(),
-                 {QColor(0xFF, 0xFF, 0xFF), false, false, std::nullopt});
+    lblFileLocation_ = AddLabel(*this, BrowseScreen::kFolderPath, QRect(120, 3720, 4215, 255),
+                                QString(), {.background = QColor(0xFF, 0xFF, 0xFF)});
     QPushButton* cancelButton =
-        AddButton(*this, QStringLiteral("cmdCancel"), QRect(120, 4080, 975, 375),
+        AddButton(*this, BrowseScreen::kCancel, QRect(120, 4080, 975, 375),
                   QStringLiteral("Cancel"), std::nullopt, palette().color(QPalette::Button));
+    // "Highted" as the system spells it.
     QPushButton* selectButton =
-        AddButton(*this, QStringLiteral("cmdSelect"), QRect(1680, 4080, 2655, 375),
+        AddButton(*this, BrowseScreen::kChoose, QRect(1680, 4080, 2655, 375),
                   QStringLiteral("Choose the Highted Folder"), std::nullopt, kCream);
 
     setTabOrder(drive1_, dir1_);

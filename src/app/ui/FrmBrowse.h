@@ -8,8 +8,21 @@ class QListWidget;
 class QListWidgetItem;
 struct AppContext;
 
-// The browse screen: a drive list, the folder list of the chosen drive and
-// the files of the current folder; its choice becomes the file location.
+// The browse screen's controls by name, for the screen and its tests.
+namespace BrowseScreen {
+inline const QString kScreen = QStringLiteral("frmBrowse");
+inline const QString kDrives = QStringLiteral("Drive1");
+inline const QString kFolders = QStringLiteral("Dir1");
+inline const QString kFilesAdvice = QStringLiteral("Label1");
+inline const QString kFiles = QStringLiteral("File1");
+inline const QString kFolderPath = QStringLiteral("lblFileLocation");
+inline const QString kCancel = QStringLiteral("cmdCancel");
+inline const QString kChoose = QStringLiteral("cmdSelect");
+}  // namespace BrowseScreen
+
+// The browse screen, "Browse for the folder where you have Skarvane Files":
+// a drive list, the folder list of the chosen drive and the files of the
+// current folder; its choice becomes the file location.
 class FrmBrowse : public ScreenWindow {
     Q_OBJECT
 

@@ -59,83 +59,102 @@ void ConnectClick(QComboBox* list, FrmConfigFiles* screen, void (FrmConfigFiles:
 }  // namespace
 
 FrmConfigFiles::FrmConfigFiles(AppContext& context)
-    : ScreenWindow({QStringLiteral("frmConfigFiles"),
-                    QStringLiteral("Set Your Configuration for this session"), 5700, 4740,
-                    kScreenGrey}),
+    : ScreenWindow({.name = ConfigurationScreen::kScreen,
+                    .caption = QStringLiteral("Set Your Configuration for this session"),
+                    .widthTwips = 5700,
+                    .heightTwips = 4740,
+                    .background = kScreenGrey}),
       context_(context) {
-    AddLabel(*this, QStringLiteral("Label1"), QRect(1080, 240, 3615, 615),
+    AddLabel(*this, ConfigurationScreen::kHeading, QRect(1080, 240, 3615, 615),
              QStringLiteral("    ENTER INFORMATION FOR THIS SESSION"),
-             {kPink, true, true, BoldFont96()});
-    QLabel* industry = AddLabel(*this, QStringLiteral("Label2"), QRect(480, 1080, 2415, 315),
-                                QStringLiteral(" Enter Industry (A,B,C...) >>"),
-                                {kCream, true, false, BoldFont78()});
-    cboIndustry_ = AddList(*this, QStringLiteral("cboIndustry"), QRect(3120, 1080, 975, 315),
-                           IndustryLetters());
-    TieLabel(*industry, *cboIndustry_);
-    QLabel* period =
-        AddLabel(*this, QStringLiteral("Label3"), QRect(480, 1560, 2415, 315),
-                 QStringLiteral(" Enter Period # >>>"), {kCream, true, false, BoldFont78()});
-    cboPeriod_ = AddList(*this, QStringLiteral("cboPeriod"), QRect(3120, 1560, 975, 315),
-                         OneTo(kLastPeriod));
-    TieLabel(*period, *cboPeriod_);
-    QLabel* company =
-        AddLabel(*this, QStringLiteral("Label5"), QRect(480, 2040, 2415, 315),
-                 QStringLiteral("Company Number >>>"), {kCream, true, false, BoldFont78()});
+             {.background = kPink, .bordered = true, .centred = true, .font = BoldFont96()});
+    cboIndustry_ = AddSessionList(
+        {ConfigurationScreen::kIndustryLabel, QStringLiteral(" Enter Industry (A,B,C...) >>"),
+         ConfigurationScreen::kIndustry, 1080},
+        IndustryLetters(), &FrmConfigFiles::OnIndustryClick);
+    cboPeriod_ =
+        AddSessionList({ConfigurationScreen::kPeriodLabel, QStringLiteral(" Enter Period # >>>"),
+                        ConfigurationScreen::kPeriod, 1560},
+                       OneTo(kLastPeriod), &FrmConfigFiles::OnPeriodClick);
     cboNC_ =
-        AddList(*this, QStringLiteral("cboNC"), QRect(3120, 2040, 975, 315), OneTo(kLastCompany));
-    TieLabel(*company, *cboNC_);
-    QLabel* location = AddLabel(*this, QStringLiteral("Label4"), QRect(480, 2640, 2895, 500),
-                                LocationListHint(), {kCream, true, false, std::nullopt});
+        AddSessionList({ConfigurationScreen::kCompanyLabel, QStringLiteral("Company Number >>>"),
+                        ConfigurationScreen::kCompany, 2040},
+                       OneTo(kLastCompany), &FrmConfigFiles::OnCompanyClick);
+    AddLocationList();
+    AddButtons();
+    SetTabOrder();
+    Load();
+    cboIndustry_->setFocus();
+}
+
+// A label in bold 7.8 and, beside it at the same top, the list that it names,
+// whose choice runs onClick.
+QComboBox* FrmConfigFiles::AddSessionList(const SessionRow& row, const QStringList& entries,
+                                          void (FrmConfigFiles::*onClick)()) {
+    QLabel* label = AddLabel(*this, row.labelName, QRect(480, row.top, 2415, 315), row.labelText,
+                             {.background = kCream, .bordered = true, .font = BoldFont78()});
+    QComboBox* list = AddList(*this, row.listName, QRect(3120, row.top, 975, 315), entries);
+    TieLabel(*label, *list);
+    ConnectClick(list, this, onClick);
+    return list;
+}
+
+// The places of the team's files, with the advice below them.
+void FrmConfigFiles::AddLocationList() {
+    QLabel* location =
+        AddLabel(*this, ConfigurationScreen::kLocationLabel, QRect(480, 2640, 2895, 500),
+                 LocationListHint(), {.background = kCream, .bordered = true});
     const FixedLocations& locations = context_.locations;
     cboStudentDecisions_ =
-        AddList(*this, QStringLiteral("cboStudentDecisions"), QRect(3480, 2760, 1695, 315),
+        AddList(*this, ConfigurationScreen::kLocation, QRect(3480, 2760, 1695, 315),
                 {locations.historyFolder, locations.removableFolder, kBrowseForFiles,
                  locations.sharedFolder});
-    // The paths are longer than the list is wide: its drop-down shows them whole.
+    // The paths are longer than the list is wide: its drop-down shows them whole,
+    // with a little room after the longest.
     cboStudentDecisions_->view()->setMinimumWidth(
         cboStudentDecisions_->view()->sizeHintForColumn(0) + TwipsToPixels(300));
     TieLabel(*location, *cboStudentDecisions_);
     QLabel* locationAdvice =
-        AddLabel(*this, QStringLiteral("Label6"), QRect(480, 3360, 3015, 735),
+        AddLabel(*this, ConfigurationScreen::kLocationAdvice, QRect(480, 3360, 3015, 735),
                  QStringLiteral("If you receive an ERROR message \"File not found,\" or \"Bad "
                                 "File Name,\" check the file location you entered above."),
-                 {kPink, true, true, std::nullopt});
+                 {.background = kPink, .bordered = true, .centred = true});
     cboStudentDecisions_->setAccessibleDescription(SpokenText(locationAdvice->text()));
-    QPushButton* exitButton =
-        AddButton(*this, QStringLiteral("cmdExit"), QRect(480, 4200, 1215, 375),
-                  QStringLiteral("Exit Program"), std::nullopt, SystemMenuColour());
-    QPushButton* continueButton =
-        AddButton(*this, QStringLiteral("Command1"), QRect(2760, 4200, 2535, 375),
-                  QStringLiteral("C O N T I N U E"), BoldFont96(), SystemMenuColour());
-    continueButton->setDefault(true);
-
-    ConnectClick(cboIndustry_, this, &FrmConfigFiles::OnIndustryClick);
-    ConnectClick(cboPeriod_, this, &FrmConfigFiles::OnPeriodClick);
-    ConnectClick(cboNC_, this, &FrmConfigFiles::OnCompanyClick);
     ConnectClick(cboStudentDecisions_, this, &FrmConfigFiles::OnLocationClick);
-    connect(continueButton, &QPushButton::clicked, this,
-            Reporting(this, &FrmConfigFiles::OnContinue));
-    connect(exitButton, &QPushButton::clicked, this,
-            Reporting([this] { context_.screens.ExitProgram(); }));
+}
 
+void FrmConfigFiles::AddButtons() {
+    exitButton_ = AddButton(*this, ConfigurationScreen::kExit, QRect(480, 4200, 1215, 375),
+                            QStringLiteral("Exit Program"), std::nullopt, SystemMenuColour());
+    continueButton_ =
+        AddButton(*this, ConfigurationScreen::kContinue, QRect(2760, 4200, 2535, 375),
+                  QStringLiteral("C O N T I N U E"), BoldFont96(), SystemMenuColour());
+    continueButton_->setDefault(true);
+    connect(continueButton_, &QPushButton::clicked, this,
+            Reporting(this, &FrmConfigFiles::OnContinue));
+    connect(exitButton_, &QPushButton::clicked, this,
+            Reporting([this] { context_.screens.ExitProgram(); }));
+}
+
+void FrmConfigFiles::SetTabOrder() {
     setTabOrder(cboIndustry_, cboPeriod_);
     setTabOrder(cboPeriod_, cboNC_);
     setTabOrder(cboNC_, cboStudentDecisions_);
-    setTabOrder(cboStudentDecisions_, continueButton);
-    setTabOrder(continueButton, exitButton);
+    setTabOrder(cboStudentDecisions_, continueButton_);
+    setTabOrder(continueButton_, exitButton_);
+}
 
-    // Choosing from the program runs the same handlers as the user's choice.
+// Choosing from the program runs the same handlers as the user's choice; the
+// location stays unchosen.
+void FrmConfigFiles::Load() {
     cboIndustry_->setCurrentIndex(0);
     OnIndustryClick();
     cboPeriod_->setCurrentIndex(0);
     OnPeriodClick();
     cboNC_->setCurrentIndex(0);
     OnCompanyClick();
-    {
-        const QSignalBlocker blocker(cboStudentDecisions_);
-        cboStudentDecisions_->setCurrentIndex(-1);
-    }
-    cboIndustry_->setFocus();
+    const QSignalBlocker blocker(cboStudentDecisions_);
+    cboStudentDecisions_->setCurrentIndex(-1);
 }
 
 // The screen is shown again after the session has run on: a results file sets

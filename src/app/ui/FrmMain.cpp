@@ -6,6 +6,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <iterator>
+#include <utility>
+
 #include "base/Dialogs.h"
 #include "base/ErrorMessages.h"
 #include "base/Failure.h"
@@ -24,79 +27,142 @@
 #include "reports/DecisionRecap.h"
 #include "reports/PeriodReport.h"
 
+namespace {
+
+// The menu's own column stands where the system puts it: its labels 240 to
+// 3735, its buttons inset to 480 to 3480. The added controls stand in a second
+// column of the same width a margin to its right, their buttons inset the same
+// way, beside the own controls that they go with; the screen keeps the
+// system's height, and its title is centred over both columns.
+constexpr int kMargin = 240;
+constexpr int kColumnWidth = 3495;
+constexpr int kButtonInset = 240;
+constexpr int kButtonWidth = 3000;
+constexpr int kButtonHeight = 375;
+constexpr int kAddedColumnLeft = kMargin + kColumnWidth + kMargin;
+constexpr int kAddedButtonLeft = kAddedColumnLeft + kButtonInset;
+constexpr int kScreenWidth = kAddedColumnLeft + kColumnWidth + kMargin;
+constexpr int kScreenHeight = 6060;
+constexpr int kTitleWidth = 3495;
+constexpr int kTitleLeft = (kScreenWidth - kTitleWidth) / 2;
+
+// The saved file beside the own advice at the bottom (5040 to 5895): two lines
+// of text above the folder and its button, whose bottom meets the advice's.
+constexpr int kAdviceTop = 5040;
+constexpr int kAdviceBottom = 5895;
+constexpr int kSavedFileHeight = 420;
+constexpr int kOpenFolderWidth = 1560;
+constexpr int kOpenFolderLeft = kAddedColumnLeft + kColumnWidth - kOpenFolderWidth;
+constexpr int kFolderBoxHeight = 285;
+constexpr int kBoxToButtonGap = 120;
+
+QRect AddedButtonBeside(int top) {
+    return QRect(kAddedButtonLeft, top, kButtonWidth, kButtonHeight);
+}
+
+}  // namespace
+
 FrmMain::FrmMain(AppContext& context)
-    : ScreenWindow({QStringLiteral("frmMain"), QStringLiteral("Bravantelle  Student Menu"), 5640,
-                    7530, kScreenGrey}),
+    : ScreenWindow({.name = MainMenu::kScreen,
+                    .caption = QStringLiteral("Bravantelle  Student Menu"),
+                    .widthTwips = kScreenWidth,
+                    .heightTwips = kScreenHeight,
+                    .background = kScreenGrey}),
       context_(context) {
-    AddLabel(*this, QStringLiteral("Label1"), QRect(240, 120, 3495, 600),
+    AddOwnControls();
+    AddOnScreenButtons();
+    AddSavedFile();
+    ConnectHandlers();
+    SetTabOrder();
+    enterDecisions_->setFocus();
+    RunMainMenuLoadStep(context_.globals.Session);
+}
+
+// The menu's own title, buttons and advice.
+void FrmMain::AddOwnControls() {
+    AddLabel(*this, MainMenu::kTitle, QRect(kTitleLeft, 120, kTitleWidth, 600),
              QStringLiteral("BRAVANTELLE 4th Edition - STUDENT MENU"),
-             {kYellow, true, true, BoldFont96()});
-    QPushButton* enterDecisions =
-        AddButton(*this, QStringLiteral("Command1"), QRect(480, 1440, 3000, 372),
-                  QStringLiteral("Enter Decisions"), BoldFont96(), SystemMenuColour());
-    QPushButton* correctDecisions = AddButton(
-        *this, QStringLiteral("Command5"), QRect(480, 1920, 3000, 375),
-        QStringLiteral("Correct Decision(s) Already Made"), BoldFont78(), SystemMenuColour());
-    QPushButton* printDecisions =
-        AddButton(*this, QStringLiteral("cmdPrintDecisions"), QRect(480, 2400, 3000, 375),
-                  QStringLiteral("Print Your Decisions"), BoldFont96(), SystemMenuColour());
-    AddLabel(*this, QStringLiteral("Label3"), QRect(240, 2880, 3495, 1095),
+             {.background = kYellow, .bordered = true, .centred = true, .font = BoldFont96()});
+    enterDecisions_ = AddMenuButton(MainMenu::kEnterDecisions, QRect(480, 1440, 3000, 372),
+                                    QStringLiteral("Enter Decisions"));
+    correctDecisions_ = AddButton(*this, MainMenu::kCorrectDecisions, QRect(480, 1920, 3000, 375),
+                                  QStringLiteral("Correct Decision(s) Already Made"), BoldFont78(),
+                                  SystemMenuColour());
+    printDecisions_ = AddMenuButton(MainMenu::kPrintDecisions, QRect(480, 2400, 3000, 375),
+                                    QStringLiteral("Print Your Decisions"));
+    AddLabel(*this, MainMenu::kResultsAdvice, QRect(240, 2880, 3495, 1095),
              QStringLiteral("After receiving your results back from the instructor in a file "
                             "named DATA#.IP where # is your team number,  I is the Industry "
                             "designation and P is the period number, you may print your team's "
                             "Report, using the button below."),
-             {kCream, true, true, std::nullopt});
-    QPushButton* printReport =
-        AddButton(*this, QStringLiteral("Command3"), QRect(480, 4080, 3000, 375),
-                  QStringLiteral("Print the Period's Report"), BoldFont96(), SystemMenuColour());
-    QPushButton* exitButton =
-        AddButton(*this, QStringLiteral("Command4"), QRect(480, 4560, 3000, 375),
-                  QStringLiteral("Exit"), BoldFont96(), SystemMenuColour());
-    AddLabel(*this, QStringLiteral("Label4"), QRect(240, 5040, 3495, 855), MenuLocationAdvice(),
-             {kCream, true, true, std::nullopt});
-    // Added below the form's own controls, which keep their places.
-    QPushButton* history =
-        AddButton(*this, QStringLiteral("cmdHistory"), QRect(480, 6000, 3000, 375),
-                  QStringLiteral("History and Standings"), BoldFont96(), SystemMenuColour());
+             {.background = kCream, .bordered = true, .centred = true});
+    printReport_ = AddMenuButton(MainMenu::kPrintReport, QRect(480, 4080, 3000, 375),
+                                 QStringLiteral("Print the Period's Report"));
+    exit_ = AddMenuButton(MainMenu::kExit, QRect(480, 4560, 3000, 375), QStringLiteral("Exit"));
+    AddLabel(*this, MainMenu::kLocationAdvice, QRect(240, 5040, 3495, 855), MenuLocationAdvice(),
+             {.background = kCream, .bordered = true, .centred = true});
+}
 
-    lblSavedFile_ = AddLabel(*this, kSavedFileLabelName, QRect(240, 6480, 5160, 480), QString(),
-                             {kCream, true, false, std::nullopt});
-    txtSavedFolder_ = AddResultBox(*this, kSavedFolderBoxName, QRect(240, 7035, 3240, 285), true);
-    QPushButton* openFolder =
-        AddButton(*this, kOpenFolderButtonName, QRect(3600, 6990, 1800, 375),
-                  QStringLiteral("Open Folder"), BoldFont96(), SystemMenuColour());
+// Beside each printout's button, one that shows it on screen; beside Exit, the
+// last of the own buttons, the history of every period's results.
+void FrmMain::AddOnScreenButtons() {
+    viewDecisions_ = AddMenuButton(MainMenu::kViewDecisions, AddedButtonBeside(2400),
+                                   QStringLiteral("View on Screen"));
+    viewDecisions_->setAccessibleName(QStringLiteral("View Your Decisions on Screen"));
+    viewReport_ = AddMenuButton(MainMenu::kViewReport, AddedButtonBeside(4080),
+                                QStringLiteral("View on Screen"));
+    viewReport_->setAccessibleName(QStringLiteral("View the Period's Report on Screen"));
+    history_ = AddMenuButton(MainMenu::kHistory, AddedButtonBeside(4560),
+                             QStringLiteral("History and Standings"));
+}
 
-    QPushButton* viewDecisions = AddViewButton(QStringLiteral("cmdViewDecisions"), 2400,
-                                               QStringLiteral("View Your Decisions on Screen"));
-    QPushButton* viewReport = AddViewButton(QStringLiteral("cmdViewReport"), 4080,
-                                            QStringLiteral("View the Period's Report on Screen"));
+// Which decision file was saved and where, with the folder's button, beside
+// the advice on where the files are.
+void FrmMain::AddSavedFile() {
+    lblSavedFile_ = AddLabel(*this, MainMenu::kSavedFile,
+                             QRect(kAddedColumnLeft, kAdviceTop, kColumnWidth, kSavedFileHeight),
+                             QString(), {.background = kCream, .bordered = true});
+    const int buttonTop = kAdviceBottom - kButtonHeight;
+    txtSavedFolder_ =
+        AddResultBox(*this, MainMenu::kSavedFolder,
+                     QRect(kAddedColumnLeft, buttonTop + (kButtonHeight - kFolderBoxHeight) / 2,
+                           kOpenFolderLeft - kBoxToButtonGap - kAddedColumnLeft, kFolderBoxHeight),
+                     true);
+    openFolder_ = AddMenuButton(MainMenu::kOpenFolder,
+                                QRect(kOpenFolderLeft, buttonTop, kOpenFolderWidth, kButtonHeight),
+                                QStringLiteral("Open Folder"));
+}
 
-    connect(enterDecisions, &QPushButton::clicked, this,
-            Reporting(this, &FrmMain::OnEnterDecisions));
-    connect(correctDecisions, &QPushButton::clicked, this,
-            Reporting(this, &FrmMain::OnCorrectDecisions));
-    connect(printDecisions, &QPushButton::clicked, this,
-            Reporting(this, &FrmMain::OnPrintDecisions));
-    connect(printReport, &QPushButton::clicked, this, Reporting(this, &FrmMain::OnPrintReport));
-    connect(exitButton, &QPushButton::clicked, this,
-            Reporting([this] { context_.screens.ExitProgram(); }));
-    connect(viewDecisions, &QPushButton::clicked, this, Reporting(this, &FrmMain::OnViewDecisions));
-    connect(viewReport, &QPushButton::clicked, this, Reporting(this, &FrmMain::OnViewReport));
-    connect(history, &QPushButton::clicked, this, Reporting(this, &FrmMain::OnShowHistory));
-    connect(openFolder, &QPushButton::clicked, this, Reporting(this, &FrmMain::OnOpenFolder));
+// A button of the menu: bold 9.6 on the desktop's menu colour.
+QPushButton* FrmMain::AddMenuButton(const QString& name, const QRect& twips, const QString& text) {
+    return AddButton(*this, name, twips, text, BoldFont96(), SystemMenuColour());
+}
 
-    setTabOrder(enterDecisions, printReport);
-    setTabOrder(printReport, exitButton);
-    setTabOrder(exitButton, correctDecisions);
-    setTabOrder(correctDecisions, printDecisions);
-    setTabOrder(printDecisions, viewDecisions);
-    setTabOrder(viewDecisions, viewReport);
-    setTabOrder(viewReport, history);
-    setTabOrder(history, txtSavedFolder_);
-    setTabOrder(txtSavedFolder_, openFolder);
-    enterDecisions->setFocus();
+void FrmMain::ConnectHandlers() {
+    const std::pair<QPushButton*, void (FrmMain::*)()> handlers[] = {
+        {enterDecisions_, &FrmMain::OnEnterDecisions},
+        {correctDecisions_, &FrmMain::OnCorrectDecisions},
+        {printDecisions_, &FrmMain::OnPrintDecisions},
+        {printReport_, &FrmMain::OnPrintReport},
+        {exit_, &FrmMain::OnExit},
+        {viewDecisions_, &FrmMain::OnViewDecisions},
+        {viewReport_, &FrmMain::OnViewReport},
+        {history_, &FrmMain::OnShowHistory},
+        {openFolder_, &FrmMain::OnOpenFolder},
+    };
+    for (const auto& [button, handler] : handlers) {
+        connect(button, &QPushButton::clicked, this, Reporting(this, handler));
+    }
+}
 
-    RunMainMenuLoadStep(context_.globals.Session);
+// The menu's own order first, then the added controls from the top.
+void FrmMain::SetTabOrder() {
+    QWidget* const order[] = {enterDecisions_, printReport_,   exit_,       correctDecisions_,
+                              printDecisions_, viewDecisions_, viewReport_, history_,
+                              txtSavedFolder_, openFolder_};
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
 }
 
 void FrmMain::OnEnterDecisions() {
@@ -113,6 +179,10 @@ void FrmMain::OnCorrectDecisions() {
     if (context_.screens.Show(ScreenId::Decision1) != nullptr) {
         context_.screens.Hide(ScreenId::Main);
     }
+}
+
+void FrmMain::OnExit() {
+    context_.screens.ExitProgram();
 }
 
 void FrmMain::OnPrintDecisions() {
@@ -133,15 +203,6 @@ void FrmMain::OnPrintReport() {
         context_.screens.Unload(ScreenId::Main);
         context_.screens.Show(ScreenId::ConfigFiles);
     }
-}
-
-// Beside the print button at top, the same height.
-QPushButton* FrmMain::AddViewButton(const QString& name, int top, const QString& accessibleName) {
-    QPushButton* button =
-        AddButton(*this, name, QRect(3600, top, 1800, 375), QStringLiteral("View on Screen"),
-                  BoldFont96(), SystemMenuColour());
-    button->setAccessibleName(accessibleName);
-    return button;
 }
 
 void FrmMain::OnViewDecisions() {

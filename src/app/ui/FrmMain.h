@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QRect>
+
 #include "base/ui/ScreenWindow.h"
 
 struct AppContext;
@@ -8,15 +10,31 @@ class QLineEdit;
 class QPushButton;
 class RecordingDestination;
 
-// Below the menu's own controls: which decision file was saved, when, and the
-// folder it is in, with a button that opens the folder.
-inline const QString kSavedFileLabelName = QStringLiteral("lblSavedFile");
-inline const QString kSavedFolderBoxName = QStringLiteral("txtSavedFolder");
-inline const QString kOpenFolderButtonName = QStringLiteral("cmdOpenFolder");
+// The main menu's controls by name, for the screen and its tests.
+namespace MainMenu {
+inline const QString kScreen = QStringLiteral("frmMain");
+inline const QString kTitle = QStringLiteral("Label1");
+inline const QString kEnterDecisions = QStringLiteral("Command1");
+inline const QString kCorrectDecisions = QStringLiteral("Command5");
+inline const QString kPrintDecisions = QStringLiteral("cmdPrintDecisions");
+inline const QString kResultsAdvice = QStringLiteral("Label3");
+inline const QString kPrintReport = QStringLiteral("Command3");
+inline const QString kExit = QStringLiteral("Command4");
+inline const QString kLocationAdvice = QStringLiteral("Label4");
+// Added in a column beside the menu's own controls.
+inline const QString kViewDecisions = QStringLiteral("cmdViewDecisions");
+inline const QString kViewReport = QStringLiteral("cmdViewReport");
+inline const QString kHistory = QStringLiteral("cmdHistory");
+// Which decision file was saved, when, and the folder it is in, with a
+// button that opens the folder.
+inline const QString kSavedFile = QStringLiteral("lblSavedFile");
+inline const QString kSavedFolder = QStringLiteral("txtSavedFolder");
+inline const QString kOpenFolder = QStringLiteral("cmdOpenFolder");
+}  // namespace MainMenu
 
-// The main menu: decisions, the decision recap, the period report, Exit and
-// the history and standings; beside each printout's button, one that shows it
-// on screen; below them, where the decision file was saved.
+// The main menu, "Bravantelle  Student Menu": decisions, the decision recap,
+// the period report and Exit in its own column; beside them, the printouts
+// on screen, the history and standings, and where the decision file was saved.
 class FrmMain : public ScreenWindow {
     Q_OBJECT
 
@@ -28,10 +46,18 @@ public:
     void setVisible(bool visible) override;
 
 private:
+    void AddOwnControls();
+    void AddOnScreenButtons();
+    void AddSavedFile();
+    QPushButton* AddMenuButton(const QString& name, const QRect& twips, const QString& text);
+    void ConnectHandlers();
+    void SetTabOrder();
+
     void OnEnterDecisions();
     void OnCorrectDecisions();
     void OnPrintDecisions();
     void OnPrintReport();
+    void OnExit();
     void OnViewDecisions();
     void OnViewReport();
     void OnShowHistory();
@@ -41,11 +67,19 @@ private:
     // save the folder of the team's files.
     void ShowSavedFile();
 
-    QPushButton* AddViewButton(const QString& name, int top, const QString& accessibleName);
     // Opens a window over the menu showing the recorded printout.
     void ShowViewer(const RecordingDestination& recording);
 
     AppContext& context_;
+    QPushButton* enterDecisions_ = nullptr;
+    QPushButton* correctDecisions_ = nullptr;
+    QPushButton* printDecisions_ = nullptr;
+    QPushButton* printReport_ = nullptr;
+    QPushButton* exit_ = nullptr;
+    QPushButton* viewDecisions_ = nullptr;
+    QPushButton* viewReport_ = nullptr;
+    QPushButton* history_ = nullptr;
+    QPushButton* openFolder_ = nullptr;
     QLabel* lblSavedFile_ = nullptr;
     QLineEdit* txtSavedFolder_ = nullptr;
 };

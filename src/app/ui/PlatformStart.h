@@ -17,6 +17,6 @@ std::unique_ptr<ScreenApplication> StartScreensApplication(int& argc, char** arg
 
 // The application of a command that draws pages (PDF, the system printer):
 // always on a platform that needs no display, since it shows no window,
-// whatever QT_QPA_PLATFORM says: Qt's offscreen platform, or Windows' own. Qt sees none of the command's
-// arguments, which are the command's own.
+// whatever QT_QPA_PLATFORM says: Qt's offscreen platform, or Windows' own. Qt sees none of the
+// command's arguments, which are the command's own.
 std::unique_ptr<QGuiApplication> StartDrawingApplication(char** argv);

@@ -4,9 +4,9 @@
 
 #include "app/ui/FrmBrowse.h"
 #include "app/ui/FrmConfigFiles.h"
-#include "app/ui/FrmHistory.h"
 #include "app/ui/FrmMain.h"
 #include "app/ui/FrmTitle.h"
+#include "app/ui/HistoryWindow.h"
 #include "base/ui/AppContext.h"
 #include "base/ui/Screens.h"
 #include "decisions/ui/FrmDecision1.h"
@@ -28,5 +28,5 @@ void RegisterScreens(Screens& screens, AppContext& context) {
     screens.Register(ScreenId::Main, FactoryFor<FrmMain>(context));
     screens.Register(ScreenId::Decision1, FactoryFor<FrmDecision1>(context));
     screens.Register(ScreenId::Decision2, FactoryFor<FrmDecision2>(context));
-    screens.Register(ScreenId::History, FactoryFor<FrmHistory>(context));
+    screens.Register(ScreenId::History, FactoryFor<HistoryWindow>(context));
 }

@@ -6,19 +6,12 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
-namespace {
-
-constexpr int kRingWidth = 2;
-constexpr int kRingGap = 1;  // between the control's edge and the ring
-
-}  // namespace
-
 FocusRingStyle::FocusRingStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
 int FocusRingStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
                                 const QWidget* widget) const {
     if (metric == PM_FocusFrameHMargin || metric == PM_FocusFrameVMargin) {
-        return kRingWidth + kRingGap;
+        return kFocusRingReach;
     }
     return QProxyStyle::pixelMetric(metric, option, widget);
 }
@@ -27,9 +20,9 @@ int FocusRingStyle::styleHint(StyleHint hint, const QStyleOption* option, const 
                               QStyleHintReturn* returnData) const {
     if (hint == SH_FocusFrame_Mask && option != nullptr) {
         if (auto* mask = qstyleoption_cast<QStyleHintReturnMask*>(returnData)) {
-            mask->region =
-                QRegion(option->rect) -
-                QRegion(option->rect.adjusted(kRingWidth, kRingWidth, -kRingWidth, -kRingWidth));
+            mask->region = QRegion(option->rect) -
+                           QRegion(option->rect.adjusted(kFocusRingWidth, kFocusRingWidth,
+                                                         -kFocusRingWidth, -kFocusRingWidth));
         }
         return 1;
     }

@@ -7,6 +7,12 @@ class QApplication;
 class QFocusFrame;
 class QWidget;
 
+// The ring's band, in pixels, and the gap between the control's edge and it:
+// the ring reaches this far outside the control.
+inline constexpr int kFocusRingWidth = 2;
+inline constexpr int kFocusRingGap = 1;
+inline constexpr int kFocusRingReach = kFocusRingGap + kFocusRingWidth;
+
 // The Fusion style with a clear focus ring: a band of the highlight colour
 // drawn around the control that has the focus, a little outside its edge, so
 // that it shows the same on boxes, lists and buttons whatever their colours.

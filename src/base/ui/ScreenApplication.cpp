@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr std::int16_t kOutOfMemory = 7;
-constexpr std::int16_t kInternalError = 51;
-
 void WriteToStandardError(std::int16_t number, const QString& description) {
     std::fprintf(stderr, "Error Number: %d\n%s\n", number, description.toLocal8Bit().constData());
 }
@@ -53,12 +50,12 @@ void ScreenApplication::ReportCurrentException() {
     } catch (const Failure& failure) {
         report(failure.Number(), failure.Description());
     } catch (const std::bad_alloc&) {
-        report(kOutOfMemory, QStringLiteral("Out of memory"));
+        report(FailureNumber::OutOfMemory, QStringLiteral("Out of memory"));
     } catch (const std::exception& error) {
-        report(kInternalError,
+        report(FailureNumber::InternalError,
                QStringLiteral("Internal error: ") + QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        report(kInternalError, QStringLiteral("Internal error"));
+        report(FailureNumber::InternalError, QStringLiteral("Internal error"));
     }
 }
 

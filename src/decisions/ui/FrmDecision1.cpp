@@ -38,7 +38,9 @@ struct Row {
     int longestEntry;
 };
 
-// The rows from the top; rows 10 to 14 hold the boxes out of index order.
+// The rows from the top; rows 10 to 14 hold the boxes out of index order. The
+// texts are the system's own, "comany" included: students match them with
+// their manual, and the tests pin them.
 constexpr std::array<Row, Corp::Count> kRows{{
     {1200, {" 1. Bank Loan ($000's)", ""}, Corp::BankLoan, 6},
     {1560, {" 2. Stock sold/Redeemed ($000's)", ""}, Corp::StockSold, 6},
@@ -69,84 +71,102 @@ QColor SystemLabelColour() {
 }  // namespace
 
 FrmDecision1::FrmDecision1(AppContext& context)
-    : ScreenWindow({QStringLiteral("frmDecision1"), QStringLiteral("Corporate Decisions "), 5952,
-                    8232, kScreenGrey}),
+    : ScreenWindow({.name = CorporateScreen::kScreen,
+                    .caption = QStringLiteral("Corporate Decisions "),
+                    .widthTwips = 5952,
+                    .heightTwips = 8232,
+                    .background = kScreenGrey}),
       context_(context) {
-    AddControls();
+    AddCompanyRows();
+    AddDecisionRows();
+    AddIncidentRow();
+    AddButtons();
+    ConnectHandlers();
     SetTabOrder();
     Load();
     cboCN_->setFocus();
 }
 
-void FrmDecision1::AddControls() {
-    AddLabel(*this, QStringLiteral("lblTitle"), QRect(120, 120, 5775, 255),
-             QStringLiteral("CORPORATE DECISIONS"), {kPink, false, true, std::nullopt});
+// The title, and the company's number and name under it.
+void FrmDecision1::AddCompanyRows() {
+    AddLabel(*this, CorporateScreen::kTitle, QRect(120, 120, 5775, 255),
+             QStringLiteral("CORPORATE DECISIONS"), {.background = kPink, .centred = true});
     // The dashed arrows run to the label's right edge and are cut there.
     QLabel* companyNumber = AddLabel(
-        *this, QStringLiteral("Label1"), QRect(120, 480, 4335, 255),
+        *this, CorporateScreen::kCompanyLabel, QRect(120, 480, 4335, 255),
         QStringLiteral("Company Number "
                        "----------------------------------------------------------------->"),
-        {kCream, false, false, std::nullopt});
-    cboCN_ = AddList(*this, QStringLiteral("cboCN"), QRect(4560, 480, 1335, 315));
+        {.background = kCream});
+    cboCN_ = AddList(*this, CorporateScreen::kCompany, QRect(4560, 480, 1335, 315));
     TieLabel(*companyNumber, *cboCN_);
     QLabel* companyName =
-        AddLabel(*this, QStringLiteral("Label2"), QRect(120, 840, 2895, 255),
+        AddLabel(*this, CorporateScreen::kCompanyNameLabel, QRect(120, 840, 2895, 255),
                  QStringLiteral("Company Name ------------------------------------>"),
-                 {kCream, false, false, std::nullopt});
+                 {.background = kCream});
     companyNumber->setWordWrap(false);
     companyName->setWordWrap(false);
-    txtCName_ = new TypedBox(QStringLiteral("txtCName"), QRect(3120, 840, 2775, 285),
+    txtCName_ = new TypedBox(CorporateScreen::kCompanyName, QRect(3120, 840, 2775, 285),
                              kCompanyNameLength, this, CompanyNameRefusal);
     TieLabel(*companyName, *txtCName_);
     const QString nameRule =
         QStringLiteral("Up to %1 characters; no double quote (\")").arg(kCompanyNameLength);
     nameHint_ = new LastPeriodHint(*txtCName_, nameRule, nameRule);
+}
 
+// The fourteen questions, each with its box beside it.
+void FrmDecision1::AddDecisionRows() {
     for (std::size_t row = 0; row < kRows.size(); ++row) {
         const Row& r = kRows[row];
-        QLabel* question = AddLabel(*this, QStringLiteral("lblQuestions_%1").arg(row),
-                                    QRect(120, r.top, 4335, 255), r.question.Label(),
-                                    {kCream, false, false, std::nullopt});
-        DecisionBox* box = new DecisionBox(QStringLiteral("txtCorpDecisions_%1").arg(r.box),
+        QLabel* question =
+            AddLabel(*this, CorporateScreen::Question(static_cast<int>(row)),
+                     QRect(120, r.top, 4335, 255), r.question.Label(), {.background = kCream});
+        DecisionBox* box = new DecisionBox(CorporateScreen::Decision(r.box),
                                            QRect(4560, r.top, 1335, 285), r.longestEntry, this);
         question->setBuddy(box);
         SetSpokenName(*box, r.question.SpokenSubject());
         lastPeriodHints_[r.box] = new LastPeriodHint(*box, QString(), r.question.SpokenHint());
         txtCorpDecisions_[r.box] = box;
     }
+}
 
+// The incident list, which bounds the incident response, and its maximum.
+void FrmDecision1::AddIncidentRow() {
     QLabel* incidentAdvice =
-        AddLabel(*this, QStringLiteral("Label3"), QRect(120, 6240, 2900, 492),
+        AddLabel(*this, CorporateScreen::kIncidentAdvice, QRect(120, 6240, 2900, 492),
                  QStringLiteral("  You must enter the correct incident here in order to energize "
                                 "the entry box"),
-                 {SystemLabelColour(), true, true, std::nullopt});
-    cboIncident_ = AddList(*this, QStringLiteral("cboIncident"), QRect(3000, 6240, 612, 288));
+                 {.background = SystemLabelColour(), .bordered = true, .centred = true});
+    cboIncident_ = AddList(*this, CorporateScreen::kIncident, QRect(3000, 6240, 612, 288));
     TieLabel(*incidentAdvice, *cboIncident_);
-    lblMaxValue_ =
-        AddLabel(*this, QStringLiteral("Label4"), QRect(3720, 6240, 612, 440),
-                 QStringLiteral("Max Value>>"), {SystemLabelColour(), true, false, std::nullopt});
-    lblMaxIncident_ = AddLabel(*this, QStringLiteral("lblMaxIncident"), QRect(4560, 6240, 612, 372),
-                               QString(), {SystemLabelColour(), true, false, std::nullopt});
+    lblMaxValue_ = AddLabel(*this, CorporateScreen::kMaxValueLabel, QRect(3720, 6240, 612, 440),
+                            QStringLiteral("Max Value>>"),
+                            {.background = SystemLabelColour(), .bordered = true});
+    lblMaxIncident_ = AddLabel(*this, CorporateScreen::kMaxIncident, QRect(4560, 6240, 612, 372),
+                               QString(), {.background = SystemLabelColour(), .bordered = true});
+}
 
-    cmdDefault_ = AddButton(*this, QStringLiteral("cmdDefault"), QRect(120, 6960, 2055, 375),
+void FrmDecision1::AddButtons() {
+    cmdDefault_ = AddButton(*this, CorporateScreen::kDefaults, QRect(120, 6960, 2055, 375),
                             QStringLiteral("Click for Default Values"), std::nullopt, kOrange);
     cmdDefault_->setDefault(true);
     // In the defaults button's place and look; not the default button, so that
     // Enter in a box never replaces what was typed.
-    cmdLastPeriod_ = AddButton(*this, kLastPeriodButtonName, QRect(120, 6960, 2055, 375),
+    cmdLastPeriod_ = AddButton(*this, CorporateScreen::kLastPeriod, QRect(120, 6960, 2055, 375),
                                QStringLiteral("Last Period's Decisions"), std::nullopt, kOrange);
-    cmdVerify_ = AddButton(*this, QStringLiteral("cmdVerify"), QRect(2280, 6960, 2175, 375),
+    cmdVerify_ = AddButton(*this, CorporateScreen::kVerify, QRect(2280, 6960, 2175, 375),
                            QStringLiteral("Click for Verification Total >>"), std::nullopt, kPeach);
     txtVerify_ =
-        AddResultBox(*this, QStringLiteral("txtVerify"), QRect(4560, 6960, 1335, 285), true);
+        AddResultBox(*this, CorporateScreen::kVerifyTotal, QRect(4560, 6960, 1335, 285), true);
     SetSpokenName(*txtVerify_, QStringLiteral("Verification total"));
     cmdBack_ =
-        AddButton(*this, QStringLiteral("cmdBack"), QRect(120, 7440, 2775, 375),
+        AddButton(*this, CorporateScreen::kBack, QRect(120, 7440, 2775, 375),
                   QStringLiteral("STOP and return to Menu"), BoldFont78(), SystemMenuColour());
     cmdEnterSBUDecisions_ =
-        AddButton(*this, QStringLiteral("cmdEnterSBUDecisions"), QRect(3000, 7440, 2775, 375),
+        AddButton(*this, CorporateScreen::kNext, QRect(3000, 7440, 2775, 375),
                   QStringLiteral("NEXT (Enter SBU Decisions)"), BoldFont78(), SystemMenuColour());
+}
 
+void FrmDecision1::ConnectHandlers() {
     connect(cboIncident_, &QComboBox::activated, this,
             Reporting(this, &FrmDecision1::OnIncidentClick));
     connect(cboCN_, &QComboBox::activated, this, Reporting(this, &FrmDecision1::OnCompanyClick));

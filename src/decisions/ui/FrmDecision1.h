@@ -17,12 +17,40 @@ class TypedBox;
 struct AppContext;
 struct CorpValidation;
 
-// The button that takes the place of the defaults button in periods 2 to 12.
-inline const QString kLastPeriodButtonName = QStringLiteral("cmdLastPeriod");
+// The corporate decisions screen's controls by name, for the screen and its
+// tests. The screen's arrays are named with the index after an underscore.
+namespace CorporateScreen {
+inline const QString kScreen = QStringLiteral("frmDecision1");
+inline const QString kTitle = QStringLiteral("lblTitle");
+inline const QString kCompanyLabel = QStringLiteral("Label1");
+inline const QString kCompany = QStringLiteral("cboCN");
+inline const QString kCompanyNameLabel = QStringLiteral("Label2");
+inline const QString kCompanyName = QStringLiteral("txtCName");
+inline const QString kIncidentAdvice = QStringLiteral("Label3");
+inline const QString kIncident = QStringLiteral("cboIncident");
+inline const QString kMaxValueLabel = QStringLiteral("Label4");
+inline const QString kMaxIncident = QStringLiteral("lblMaxIncident");
+inline const QString kDefaults = QStringLiteral("cmdDefault");
+// Takes the place of the defaults button in periods 2 to 12.
+inline const QString kLastPeriod = QStringLiteral("cmdLastPeriod");
+inline const QString kVerify = QStringLiteral("cmdVerify");
+inline const QString kVerifyTotal = QStringLiteral("txtVerify");
+inline const QString kBack = QStringLiteral("cmdBack");
+inline const QString kNext = QStringLiteral("cmdEnterSBUDecisions");
 
-// The corporate decisions screen. Controls are named as the screen's arrays
-// with the index after an underscore: txtCorpDecisions_1 .. txtCorpDecisions_14
-// by record index, lblQuestions_0 .. lblQuestions_13 by row from the top.
+// The box of the decision of record index 1 to 14.
+inline QString Decision(int index) {
+    return QStringLiteral("txtCorpDecisions_%1").arg(index);
+}
+// The label of the row from the top, 0 to 13.
+inline QString Question(int row) {
+    return QStringLiteral("lblQuestions_%1").arg(row);
+}
+}  // namespace CorporateScreen
+
+// The corporate decisions screen, "Corporate Decisions": the fourteen
+// corporate decisions and the company name, the first of the two decision
+// screens.
 class FrmDecision1 : public ScreenWindow {
     Q_OBJECT
 
@@ -30,7 +58,11 @@ public:
     explicit FrmDecision1(AppContext& context);
 
 private:
-    void AddControls();
+    void AddCompanyRows();
+    void AddDecisionRows();
+    void AddIncidentRow();
+    void AddButtons();
+    void ConnectHandlers();
     void SetTabOrder();
     void Load();
 

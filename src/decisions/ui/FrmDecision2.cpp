@@ -34,36 +34,30 @@ constexpr int kBoxWidth = 615;
 constexpr int kBoxHeight = 285;
 
 struct Row {
-    const char* array;
     int longestEntry;
     QuestionText question;
 };
 
 // Rows 1 to 14, one per SBU decision in record order.
 constexpr std::array<Row, Sbu::Count - 1> kRows{{
-    {"txtPriceUnit", 3, {" 1. Price/Unit ", "($470 to $800)"}},
-    {"txtMarketing", 3, {" 2. Marketing  ($000's) ", "Period 0 values are the minimums"}},
-    {"txtOpTech", 3, {" 3. Operations Tech  ($000's) ", "Minimums are Per 0 values "}},
-    {"txtNewProdRes", 3, {" 4. New Product Res ($000's) ", "Minimums are Per 0 values"}},
-    {"txtQualityPrograms", 3, {" 5. Quality programs  ($000's)", ""}},
-    {"txtExpansion", 5, {" 6. Expansion (units) ", "May not exceed 10,000 per period"}},
-    {"txtAdjustSalesForce",
-     2,
-     {" 7. Adjust Salespersons ", "(+ or -) Only enter the period hired"}},
-    {"txtAdjustServiceTeam",
-     2,
-     {" 8. Adjust Servicepersons", "(+ or -) Only add the period hired"}},
-    {"txtHRDev", 3, {" 9. Human Res Dev. % of payroll ", "(0 to 5%; decimal ok.)"}},
-    {"txtMarkBudgExport1", 2, {"10. % Marketing Budget for export Area 1 ", "(maximum 99%)"}},
-    {"txtExport1", 1, {"11. First Export Area ", "(0-5) and 0-6 if in SBU #4"}},
-    {"txtMarkBudgExport2", 2, {"12 % Marketing Budget for export Area 2 ", "(maximum 99%)"}},
-    {"txtExport2", 1, {"13. Second Export Area ", "(0-5)and 0-6 if in SBU #4"}},
-    {"txtExchContract", 1, {"14. Forward Exchange Contract ", "(No=0, Yes=1)"}},
+    {3, {" 1. Price/Unit ", "($470 to $800)"}},
+    {3, {" 2. Marketing  ($000's) ", "Period 0 values are the minimums"}},
+    {3, {" 3. Operations Tech  ($000's) ", "Minimums are Per 0 values "}},
+    {3, {" 4. New Product Res ($000's) ", "Minimums are Per 0 values"}},
+    {3, {" 5. Quality programs  ($000's)", ""}},
+    {5, {" 6. Expansion (units) ", "May not exceed 10,000 per period"}},
+    {2, {" 7. Adjust Salespersons ", "(+ or -) Only enter the period hired"}},
+    {2, {" 8. Adjust Servicepersons", "(+ or -) Only add the period hired"}},
+    {3, {" 9. Human Res Dev. % of payroll ", "(0 to 5%; decimal ok.)"}},
+    {2, {"10. % Marketing Budget for export Area 1 ", "(maximum 99%)"}},
+    {1, {"11. First Export Area ", "(0-5) and 0-6 if in SBU #4"}},
+    {2, {"12 % Marketing Budget for export Area 2 ", "(maximum 99%)"}},
+    {1, {"13. Second Export Area ", "(0-5)and 0-6 if in SBU #4"}},
+    {1, {"14. Forward Exchange Contract ", "(No=0, Yes=1)"}},
 }};
 
 // The location row, whose advice goes on with the label below it.
-constexpr Row kLocationRow{
-    "txtSBULocation", 1, {"15. SBU #1 Location ", "(US=0, or 1 to 6: See pg 12)"}};
+constexpr Row kLocationRow{1, {"15. SBU #1 Location ", "(US=0, or 1 to 6: See pg 12)"}};
 
 int ColumnLeft(int s) {
     return kColumnLeft + kColumnStep * (s - 1);
@@ -72,8 +66,11 @@ int ColumnLeft(int s) {
 }  // namespace
 
 FrmDecision2::FrmDecision2(AppContext& context)
-    : ScreenWindow({QStringLiteral("frmDecision2"), QStringLiteral("SBU Decisions"), 7188, 7032,
-                    kScreenGrey}),
+    : ScreenWindow({.name = SbuScreen::kScreen,
+                    .caption = QStringLiteral("SBU Decisions"),
+                    .widthTwips = 7188,
+                    .heightTwips = 7032,
+                    .background = kScreenGrey}),
       context_(context) {
     AddControls();
     SetTabOrder();
@@ -82,23 +79,23 @@ FrmDecision2::FrmDecision2(AppContext& context)
 }
 
 void FrmDecision2::AddControls() {
-    AddLabel(*this, QStringLiteral("lblTitle"), QRect(120, 0, 3135, 255),
-             QStringLiteral("Use Tab key to move cursor"), {kPink, false, true, std::nullopt});
+    AddLabel(*this, SbuScreen::kTitle, QRect(120, 0, 3135, 255),
+             QStringLiteral("Use Tab key to move cursor"), {.background = kPink, .centred = true});
     AddGrid();
     AddLocation();
 
-    cmdDefault_ = AddButton(*this, QStringLiteral("cmdDefault"), QRect(120, 6000, 2055, 375),
+    cmdDefault_ = AddButton(*this, SbuScreen::kDefaults, QRect(120, 6000, 2055, 375),
                             QStringLiteral("Click for Default Decisions"), std::nullopt, kOrange);
     cmdDefault_->setDefault(true);
-    cmdVerify_ = AddButton(*this, QStringLiteral("cmdVerify"), QRect(2280, 6000, 1935, 375),
+    cmdVerify_ = AddButton(*this, SbuScreen::kVerify, QRect(2280, 6000, 1935, 375),
                            QStringLiteral("Click Verification Total>>"), std::nullopt, kPeach);
     for (int s = 1; s <= Sbu::ScreenSlots; ++s) {
-        txtVerify_[s] = AddResultBox(*this, QStringLiteral("txtVerify_%1").arg(s),
+        txtVerify_[s] = AddResultBox(*this, SbuScreen::VerifyTotal(s),
                                      QRect(ColumnLeft(s), 6000, kBoxWidth, kBoxHeight), false);
         SetSpokenName(*txtVerify_[s],
                       QStringLiteral("Verification total, ") + SpokenText(columns_[s]->text()));
     }
-    cmdSave_ = AddButton(*this, QStringLiteral("cmdSave"), QRect(4560, 6480, 2535, 375),
+    cmdSave_ = AddButton(*this, SbuScreen::kSave, QRect(4560, 6480, 2535, 375),
                          QStringLiteral("Save Decisions - Return to Menu"), std::nullopt,
                          SystemMenuColour());
 
@@ -111,19 +108,19 @@ void FrmDecision2::AddControls() {
 
 void FrmDecision2::AddGrid() {
     for (int s = 1; s <= Sbu::ScreenSlots; ++s) {
-        columns_[s] = AddLabel(
-            *this, QStringLiteral("Label1_%1").arg(s - 1), QRect(ColumnLeft(s), 0, kBoxWidth, 255),
-            QStringLiteral("SBU %1").arg(s), {kPink, false, false, std::nullopt});
+        columns_[s] =
+            AddLabel(*this, SbuScreen::ColumnHeading(s), QRect(ColumnLeft(s), 0, kBoxWidth, 255),
+                     QStringLiteral("SBU %1").arg(s), {.background = kPink});
     }
     for (int k = 1; k < Sbu::PlantLocation; ++k) {
         const Row& row = kRows[k - 1];
-        QLabel* question = AddLabel(*this, QStringLiteral("lblQuestions_%1").arg(k - 1),
-                                    QRect(120, kRowStep * k, 4095, 255), row.question.Label(),
-                                    {kCream, false, false, std::nullopt});
+        QLabel* question =
+            AddLabel(*this, SbuScreen::Question(k - 1), QRect(120, kRowStep * k, 4095, 255),
+                     row.question.Label(), {.background = kCream});
         for (int s = 1; s <= Sbu::ScreenSlots; ++s) {
             DecisionBox* box = new DecisionBox(
-                QStringLiteral("%1_%2").arg(QString::fromLatin1(row.array)).arg(s),
-                QRect(ColumnLeft(s), kRowStep * k, kBoxWidth, kBoxHeight), row.longestEntry, this);
+                SbuScreen::Box(k, s), QRect(ColumnLeft(s), kRowStep * k, kBoxWidth, kBoxHeight),
+                row.longestEntry, this);
             box->SetText(QStringLiteral("0"));
             // Each box is said by its row and its column.
             SetSpokenName(*box, row.question.SpokenSubject() + QStringLiteral(", ") +
@@ -140,14 +137,13 @@ void FrmDecision2::AddGrid() {
 
 void FrmDecision2::AddLocation() {
     QLabel* question =
-        AddLabel(*this, QStringLiteral("lblQuestions_14"), QRect(120, 5400, 4095, 255),
-                 kLocationRow.question.Label(), {kCream, false, false, std::nullopt});
-    txtSBULocation_ =
-        new TypedBox(QString::fromLatin1(kLocationRow.array),
-                     QRect(4320, 5400, kBoxWidth, kBoxHeight), kLocationRow.longestEntry, this);
-    QLabel* advice = AddLabel(*this, QStringLiteral("Label2"), QRect(120, 5640, 4095, 255),
+        AddLabel(*this, SbuScreen::Question(Sbu::PlantLocation - 1), QRect(120, 5400, 4095, 255),
+                 kLocationRow.question.Label(), {.background = kCream});
+    txtSBULocation_ = new TypedBox(SbuScreen::kLocation, QRect(4320, 5400, kBoxWidth, kBoxHeight),
+                                   kLocationRow.longestEntry, this);
+    QLabel* advice = AddLabel(*this, SbuScreen::kLocationAdvice, QRect(120, 5640, 4095, 255),
                               QStringLiteral(" If changed, ALWAYS enter the location EACH period"),
-                              {kCream, false, false, std::nullopt});
+                              {.background = kCream});
     question->setBuddy(txtSBULocation_);
     SetSpokenName(*txtSBULocation_, kLocationRow.question.SpokenSubject());
     locationHint_ = new LastPeriodHint(

@@ -16,11 +16,46 @@ struct AppContext;
 struct LastPeriodDecisions;
 struct SbuValidation;
 
-// The SBU decisions screen. Each grid row is a box array named by its row's
-// array name with the SBU after an underscore (txtPriceUnit_1 .. txtPriceUnit_4);
-// txtVerify_1 .. txtVerify_4 likewise. Labels: lblQuestions_0 .. lblQuestions_13
-// for rows 1 to 14, lblQuestions_14 for the location, Label1_0 .. Label1_3
-// above the columns.
+// The SBU decisions screen's controls by name, for the screen and its tests.
+// Each grid row is an array of boxes, one per SBU column, named with the SBU
+// after an underscore.
+namespace SbuScreen {
+inline const QString kScreen = QStringLiteral("frmDecision2");
+inline const QString kTitle = QStringLiteral("lblTitle");
+inline const QString kLocation = QStringLiteral("txtSBULocation");
+// The location's advice, which goes on below its label.
+inline const QString kLocationAdvice = QStringLiteral("Label2");
+inline const QString kDefaults = QStringLiteral("cmdDefault");
+inline const QString kVerify = QStringLiteral("cmdVerify");
+inline const QString kSave = QStringLiteral("cmdSave");
+
+// The arrays of the grid's rows, by SBU decision 1 to 14 in record order.
+inline constexpr std::array<const char*, Sbu::Count - 1> kGridRows{
+    "txtPriceUnit",       "txtMarketing",       "txtOpTech",           "txtNewProdRes",
+    "txtQualityPrograms", "txtExpansion",       "txtAdjustSalesForce", "txtAdjustServiceTeam",
+    "txtHRDev",           "txtMarkBudgExport1", "txtExport1",          "txtMarkBudgExport2",
+    "txtExport2",         "txtExchContract"};
+
+// The box of SBU decision 1 to 14 in the column of SBU 1 to 4.
+inline QString Box(int decision, int sbu) {
+    return QStringLiteral("%1_%2").arg(QLatin1String(kGridRows[decision - 1])).arg(sbu);
+}
+// The verification total under the column of SBU 1 to 4.
+inline QString VerifyTotal(int sbu) {
+    return QStringLiteral("txtVerify_%1").arg(sbu);
+}
+// The heading "SBU 1" to "SBU 4" over the column of that SBU.
+inline QString ColumnHeading(int sbu) {
+    return QStringLiteral("Label1_%1").arg(sbu - 1);
+}
+// The label of row 0 to 13 of the grid, 14 of the location.
+inline QString Question(int row) {
+    return QStringLiteral("lblQuestions_%1").arg(row);
+}
+}  // namespace SbuScreen
+
+// The SBU decisions screen, "SBU Decisions": fourteen decisions for each of
+// four SBU columns and the plant location, the second decision screen.
 class FrmDecision2 : public ScreenWindow {
     Q_OBJECT
 

@@ -2,10 +2,6 @@
 
 #include <QLocale>
 
-namespace {
-constexpr double kLinePitchPerPoint = 1.04;
-}
-
 QPageSize RegionalPaper() {
     return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize(QPageSize::Letter)
                                                                       : QPageSize(QPageSize::A4);

@@ -28,4 +28,5 @@ PaperChoice PaperOf(const QPageLayout& layout);
 // From one line to the next: 1.04 times the font size, so that 72 lines of 10
 // points take 10.4 in and a page of the text form fits on one Letter or A4
 // sheet between the top and bottom margins.
+inline constexpr double kLinePitchPerPoint = 1.04;
 double LinePitch(double pointSize);

@@ -44,7 +44,9 @@ private:
 PdfFileDestination::PdfFileDestination(QString path) : path_(std::move(path)) {}
 
 std::unique_ptr<PageDevice> PdfFileDestination::Open(const PrinterSetup& setup) {
-    return std::make_unique<PaintedPageDevice>(
-        std::make_unique<PdfFileTarget>(path_, setup),
-        PagePlan{setup.firstPage, setup.lastPage, setup.copies, setup.collate});
+    return std::make_unique<PaintedPageDevice>(std::make_unique<PdfFileTarget>(path_, setup),
+                                               PagePlan{.firstPage = setup.firstPage,
+                                                        .lastPage = setup.lastPage,
+                                                        .copies = setup.copies,
+                                                        .collate = setup.collate});
 }

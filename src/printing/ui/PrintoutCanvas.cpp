@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int kGap = 16;  // pixels around and between the sheets
 constexpr double kPointsPerInch = 72;
 
 }  // namespace

@@ -9,6 +9,9 @@
 // sheet of its paper at the zoom (1: the paper's own size on screen).
 class PrintoutCanvas : public QWidget {
 public:
+    // Pixels of the canvas's own colour around and between the sheets.
+    static constexpr int kGap = 16;
+
     PrintoutCanvas(PrintoutPages pages, const QPageLayout& layout, QWidget* parent);
 
     const PrintoutPages& Pages() const { return pages_; }

@@ -20,8 +20,9 @@ constexpr double kDefaultSize = 10;
 constexpr double kNarrowest = 0.75;
 // The printouts' tables place their values within the first 80 columns.
 constexpr qsizetype kTableColumns = 80;
-// The tightest line pitch, as a share of the usual one: 0.95 times the size.
-constexpr double kTightestPitch = 0.95 / 1.04;
+// The tightest line pitch, 0.95 times the font size, as a share of the usual one.
+constexpr double kTightestPitchPerPoint = 0.95;
+constexpr double kTightestPitch = kTightestPitchPerPoint / kLinePitchPerPoint;
 constexpr double kPointsPerInch = 72;
 // Sums of pitches that fill a page exactly may come out this much above it.
 constexpr double kRoundingPoints = 1e-6;

@@ -13,9 +13,10 @@
 #include <algorithm>
 
 #include "base/Dialogs.h"
-#include "base/ErrorMessages.h"
 #include "base/Failure.h"
+#include "base/Navigator.h"
 #include "base/OutputFile.h"
+#include "base/ReportErrorHandler.h"
 #include "base/ui/ScreenApplication.h"
 #include "printing/PrintDestination.h"
 #include "printing/WorkbookFileDestination.h"
@@ -25,23 +26,33 @@
 
 namespace {
 
+// Each zoom step is a quarter larger; three steps nearly double the size.
 constexpr double kZoomStep = 1.25;
+// From a quarter of the paper's size, where a page's shape still shows, to four
+// times, where a figure's digits fill the view.
 constexpr double kLeastZoom = 0.25;
 constexpr double kMostZoom = 4;
-constexpr int kTallest = 1000;
-
-// A toolbar action with its keys, named for tests and assistive tools; the
-// tool tip names the first key.
-QAction* AddAction(QToolBar& bar, const QString& name, const QString& text,
-                   const QString& description, const QList<QKeySequence>& keys) {
-    QAction* action = bar.addAction(text);
-    action->setObjectName(name);
-    action->setShortcuts(keys);
-    action->setToolTip(QStringLiteral("%1 (%2)").arg(
-        description, keys.first().toString(QKeySequence::NativeText)));
-    bar.widgetForAction(action)->setAccessibleName(description);
-    return action;
-}
+// The window opens no taller than this, in pixels, however tall the display:
+// a page is read a screenful at a time anyway.
+constexpr int kTallestWindow = 1000;
+// And takes at most this share of the display, so that its frame stays on it.
+constexpr double kMostOfDisplay = 0.9;
+// The sheet's gaps on either side, which fitting to the width keeps.
+constexpr int kGapsBesideSheet = 2 * PrintoutCanvas::kGap;
+// Beside the sheet at its own size: its gaps, and about as much as a scroll
+// bar and the window's margins take.
+constexpr int kScrollBarAndMargins = 28;
+constexpr int kRoomBesideSheet = kGapsBesideSheet + kScrollBarAndMargins;
+// A page shown from its top keeps half the gap above it in view, so that the
+// sheet's edge shows where it begins.
+constexpr int kRoomAbovePage = PrintoutCanvas::kGap / 2;
+// The current page is the one a third of the way down the view: the one being
+// read, though the page before may still show at the top.
+constexpr int kReadingLineFraction = 3;
+// Room before and after the page number and the zoom in the toolbar, so that
+// they do not run into its buttons.
+constexpr int kStatusRoomBefore = 6;
+constexpr int kStatusRoomAfter = 12;
 
 }  // namespace
 
@@ -51,11 +62,25 @@ PrintoutViewer::PrintoutViewer(Document document, Dialogs& dialogs, PrintDestina
       document_(std::move(document)),
       dialogs_(dialogs),
       printer_(printer) {
-    setObjectName(QStringLiteral("frmPrintoutViewer"));
+    setObjectName(Viewer::kWindow);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(document_.name + QStringLiteral(" - ") + kProgramTitle);
     setAccessibleName(document_.name + QStringLiteral(" on screen"));
 
+    MakePages();
+    QToolBar* bar = MakeToolbar();
+    AddFirstAndLastPageKeys();
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(bar);
+    column->addWidget(scroll_, 1);
+    PlaceOnDisplay();
+    scroll_->setFocus();
+    UpdateStatus();
+}
+
+// The pages laid out on the regional paper, one below the other in a view
+// that scrolls; Ctrl and the wheel zoom them (eventFilter).
+void PrintoutViewer::MakePages() {
     const QPageLayout layout = PrintoutPageLayout(std::nullopt, RegionalPaper());
     canvas_ = new PrintoutCanvas(
         LayOutPrintout(document_.printout, layout.paintRect(QPageLayout::Point).size()), layout,
@@ -63,7 +88,7 @@ PrintoutViewer::PrintoutViewer(Document document, Dialogs& dialogs, PrintDestina
     canvas_->setObjectName(QStringLiteral("pagesCanvas"));
     canvas_->setAccessibleName(QStringLiteral("Pages of ") + document_.name);
     scroll_ = new QScrollArea;
-    scroll_->setObjectName(QStringLiteral("pagesView"));
+    scroll_->setObjectName(Viewer::kPages);
     scroll_->setAccessibleName(QStringLiteral("Pages"));
     scroll_->setWidget(canvas_);
     scroll_->setAlignment(Qt::AlignHCenter);
@@ -71,71 +96,110 @@ PrintoutViewer::PrintoutViewer(Document document, Dialogs& dialogs, PrintDestina
     scroll_->viewport()->installEventFilter(this);
     connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, this,
             &PrintoutViewer::UpdateStatus);
+}
 
-    // A toolbar, which folds what does not fit into a menu on a narrow screen.
+// A toolbar, which folds what does not fit into a menu on a narrow screen:
+// the pages, the zoom, then what leaves the window.
+QToolBar* PrintoutViewer::MakeToolbar() {
     auto* bar = new QToolBar;
     bar->setObjectName(QStringLiteral("tlbPrintout"));
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    const auto act = [this](QAction* action, auto slot) {
-        connect(action, &QAction::triggered, this, Reporting(slot));
-    };
-    act(AddAction(*bar, QStringLiteral("cmdPreviousPage"), QStringLiteral("Previous Page"),
-                  QStringLiteral("Previous page"), {QKeySequence(Qt::Key_PageUp)}),
-        [this] { ShowPage(CurrentPage() - 1); });
-    act(AddAction(*bar, QStringLiteral("cmdNextPage"), QStringLiteral("Next Page"),
-                  QStringLiteral("Next page"), {QKeySequence(Qt::Key_PageDown)}),
-        [this] { ShowPage(CurrentPage() + 1); });
-    pageLabel_ = new QLabel;
-    pageLabel_->setObjectName(QStringLiteral("lblPage"));
-    pageLabel_->setContentsMargins(6, 0, 12, 0);
-    bar->addWidget(pageLabel_);
-    act(AddAction(*bar, QStringLiteral("cmdZoomOut"), QStringLiteral("Zoom Out"),
-                  QStringLiteral("Zoom out"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)}),
-        [this] { SetZoom(Zoom() / kZoomStep); });
-    act(AddAction(*bar, QStringLiteral("cmdZoomIn"), QStringLiteral("Zoom In"),
-                  QStringLiteral("Zoom in"),
-                  {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}),
-        [this] { SetZoom(Zoom() * kZoomStep); });
-    act(AddAction(*bar, QStringLiteral("cmdFitWidth"), QStringLiteral("Fit Width"),
-                  QStringLiteral("Fit the page to the window's width"),
-                  {QKeySequence(Qt::CTRL | Qt::Key_0)}),
-        [this] { FitWidth(); });
-    zoomLabel_ = new QLabel;
-    zoomLabel_->setObjectName(QStringLiteral("lblZoom"));
-    zoomLabel_->setContentsMargins(6, 0, 12, 0);
-    bar->addWidget(zoomLabel_);
+    AddAction(*bar,
+              {Viewer::kPreviousPage,
+               QStringLiteral("Previous Page"),
+               QStringLiteral("Previous page"),
+               {QKeySequence(Qt::Key_PageUp)}},
+              [this] { ShowPage(CurrentPage() - 1); });
+    AddAction(*bar,
+              {Viewer::kNextPage,
+               QStringLiteral("Next Page"),
+               QStringLiteral("Next page"),
+               {QKeySequence(Qt::Key_PageDown)}},
+              [this] { ShowPage(CurrentPage() + 1); });
+    pageLabel_ = AddStatus(*bar, Viewer::kPageNumber);
+    AddAction(*bar,
+              {Viewer::kZoomOut,
+               QStringLiteral("Zoom Out"),
+               QStringLiteral("Zoom out"),
+               {QKeySequence(Qt::CTRL | Qt::Key_Minus)}},
+              [this] { SetZoom(Zoom() / kZoomStep); });
+    AddAction(*bar,
+              {Viewer::kZoomIn,
+               QStringLiteral("Zoom In"),
+               QStringLiteral("Zoom in"),
+               {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}},
+              [this] { SetZoom(Zoom() * kZoomStep); });
+    AddAction(*bar,
+              {Viewer::kFitWidth,
+               QStringLiteral("Fit Width"),
+               QStringLiteral("Fit the page to the window's width"),
+               {QKeySequence(Qt::CTRL | Qt::Key_0)}},
+              [this] { FitWidth(); });
+    zoomLabel_ = AddStatus(*bar, Viewer::kZoomShown);
     bar->addSeparator();
-    act(AddAction(*bar, QStringLiteral("cmdPrint"), QStringLiteral("Print…"),
-                  QStringLiteral("Print"), {QKeySequence(Qt::CTRL | Qt::Key_P)}),
-        [this] { Print(); });
-    act(AddAction(*bar, QStringLiteral("cmdSaveAsPdf"), QStringLiteral("Save as PDF…"),
-                  QStringLiteral("Save as PDF"), {QKeySequence(Qt::CTRL | Qt::Key_S)}),
-        [this] { SaveAsPdf(); });
-    act(AddAction(*bar, QStringLiteral("cmdSaveAsWorkbook"), QStringLiteral("Save as Spreadsheet…"),
-                  QStringLiteral("Save as Spreadsheet"),
-                  {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}),
-        [this] { SaveAsWorkbook(); });
-    act(AddAction(*bar, QStringLiteral("cmdClose"), QStringLiteral("Close"),
-                  QStringLiteral("Close"), {QKeySequence(Qt::Key_Escape)}),
-        [this] { QWidget::close(); });
-    // Keys without a button: the first and the last page.
+    AddAction(*bar,
+              {Viewer::kPrint,
+               QStringLiteral("Print…"),
+               QStringLiteral("Print"),
+               {QKeySequence(Qt::CTRL | Qt::Key_P)}},
+              [this] { Print(); });
+    AddAction(*bar,
+              {Viewer::kSaveAsPdf,
+               QStringLiteral("Save as PDF…"),
+               QStringLiteral("Save as PDF"),
+               {QKeySequence(Qt::CTRL | Qt::Key_S)}},
+              [this] { SaveAsPdf(); });
+    AddAction(*bar,
+              {Viewer::kSaveAsWorkbook,
+               QStringLiteral("Save as Spreadsheet…"),
+               QStringLiteral("Save as Spreadsheet"),
+               {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}},
+              [this] { SaveAsWorkbook(); });
+    AddAction(*bar,
+              {Viewer::kClose,
+               QStringLiteral("Close"),
+               QStringLiteral("Close"),
+               {QKeySequence(Qt::Key_Escape)}},
+              [this] { QWidget::close(); });
+    return bar;
+}
+
+// A toolbar action with its keys, named for tests and assistive tools; the
+// tool tip names the first key.
+void PrintoutViewer::AddAction(QToolBar& bar, const ActionText& text,
+                               const std::function<void()>& slot) {
+    QAction* action = bar.addAction(text.shown);
+    action->setObjectName(text.name);
+    action->setShortcuts(text.keys);
+    action->setToolTip(QStringLiteral("%1 (%2)").arg(
+        text.description, text.keys.first().toString(QKeySequence::NativeText)));
+    bar.widgetForAction(action)->setAccessibleName(text.description);
+    connect(action, &QAction::triggered, this, Reporting(slot));
+}
+
+QLabel* PrintoutViewer::AddStatus(QToolBar& bar, const QString& name) {
+    auto* label = new QLabel;
+    label->setObjectName(name);
+    label->setContentsMargins(kStatusRoomBefore, 0, kStatusRoomAfter, 0);
+    bar.addWidget(label);
+    return label;
+}
+
+// Keys without a button: the first and the last page.
+void PrintoutViewer::AddFirstAndLastPageKeys() {
     connect(new QShortcut(QKeySequence(Qt::Key_Home), this), &QShortcut::activated, this,
             Reporting([this] { ShowPage(1); }));
     connect(new QShortcut(QKeySequence(Qt::Key_End), this), &QShortcut::activated, this,
             Reporting([this] { ShowPage(PageCount()); }));
+}
 
-    auto* column = new QVBoxLayout(this);
-    column->addWidget(bar);
-    column->addWidget(scroll_, 1);
-
-    // A sheet at its own size, as the screen allows, in the middle of it.
+// A sheet at its own size, as the display allows, in the middle of it.
+void PrintoutViewer::PlaceOnDisplay() {
     const QRect screenArea = screen()->availableGeometry();
-    const int width = static_cast<int>(canvas_->SheetWidthAtActualSize()) + 60;
-    resize(std::min(width, screenArea.width() * 9 / 10),
-           std::min(kTallest, screenArea.height() * 9 / 10));
+    const int width = static_cast<int>(canvas_->SheetWidthAtActualSize()) + kRoomBesideSheet;
+    resize(std::min(width, static_cast<int>(screenArea.width() * kMostOfDisplay)),
+           std::min(kTallestWindow, static_cast<int>(screenArea.height() * kMostOfDisplay)));
     move(screenArea.center() - rect().center());
-    scroll_->setFocus();
-    UpdateStatus();
 }
 
 PrintoutViewer::~PrintoutViewer() = default;
@@ -146,7 +210,7 @@ int PrintoutViewer::PageCount() const {
 
 int PrintoutViewer::CurrentPage() const {
     return canvas_->PageAt(scroll_->verticalScrollBar()->value() +
-                           scroll_->viewport()->height() / 3) +
+                           scroll_->viewport()->height() / kReadingLineFraction) +
            1;
 }
 
@@ -156,7 +220,7 @@ double PrintoutViewer::Zoom() const {
 
 void PrintoutViewer::ShowPage(int page) {
     const int shown = std::clamp(page, 1, PageCount());
-    scroll_->verticalScrollBar()->setValue(canvas_->PageTop(shown - 1) - 8);
+    scroll_->verticalScrollBar()->setValue(canvas_->PageTop(shown - 1) - kRoomAbovePage);
     UpdateStatus();
 }
 
@@ -170,7 +234,7 @@ void PrintoutViewer::SetZoom(double zoom) {
 // The pages take more than one screen, so the vertical scroll bar is there.
 void PrintoutViewer::FitWidth() {
     const int room = scroll_->maximumViewportSize().width() -
-                     scroll_->verticalScrollBar()->sizeHint().width() - 32;
+                     scroll_->verticalScrollBar()->sizeHint().width() - kGapsBesideSheet;
     SetZoom(room / canvas_->SheetWidthAtActualSize());
 }
 
@@ -179,11 +243,14 @@ void PrintoutViewer::UpdateStatus() {
     zoomLabel_->setText(QStringLiteral("%1 %").arg(qRound(Zoom() * 100)));
 }
 
+// A failure here concerns the file or printer that the user just chose, not
+// the team's folder: the viewer stays, and no screen is switched even for 53.
 void PrintoutViewer::RunReportingFailures(const std::function<void()>& action) {
     try {
         action();
     } catch (const Failure& failure) {
-        dialogs_.ShowMessage(ErrorMessageFor(failure.Number(), failure.Description()));
+        NoScreens stayHere;
+        ReportFailure(dialogs_, stayHere, failure);
     }
 }
 

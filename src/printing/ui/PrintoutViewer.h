@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QKeySequence>
+#include <QList>
 #include <QWidget>
 
 #include <functional>
@@ -12,6 +14,24 @@ class PrintDestination;
 class PrintoutCanvas;
 class QLabel;
 class QScrollArea;
+class QToolBar;
+
+// The viewer's controls by name, for the viewer and its tests.
+namespace Viewer {
+inline const QString kWindow = QStringLiteral("printoutViewer");
+inline const QString kPages = QStringLiteral("pagesView");
+inline const QString kPreviousPage = QStringLiteral("cmdPreviousPage");
+inline const QString kNextPage = QStringLiteral("cmdNextPage");
+inline const QString kPageNumber = QStringLiteral("lblPage");
+inline const QString kZoomOut = QStringLiteral("cmdZoomOut");
+inline const QString kZoomIn = QStringLiteral("cmdZoomIn");
+inline const QString kFitWidth = QStringLiteral("cmdFitWidth");
+inline const QString kZoomShown = QStringLiteral("lblZoom");
+inline const QString kPrint = QStringLiteral("cmdPrint");
+inline const QString kSaveAsPdf = QStringLiteral("cmdSaveAsPdf");
+inline const QString kSaveAsWorkbook = QStringLiteral("cmdSaveAsWorkbook");
+inline const QString kClose = QStringLiteral("cmdClose");
+}  // namespace Viewer
 
 // A window showing a printout's pages exactly as they print on the regional
 // paper: page by page with Page Up, Page Down, Home and End or the buttons,
@@ -50,6 +70,22 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // A toolbar action: its object name, its button's text, what it does (the
+    // tool tip and the name said aloud) and its keys.
+    struct ActionText {
+        QString name;
+        QString shown;
+        QString description;
+        QList<QKeySequence> keys;
+    };
+
+    void MakePages();
+    QToolBar* MakeToolbar();
+    void AddAction(QToolBar& bar, const ActionText& text, const std::function<void()>& slot);
+    QLabel* AddStatus(QToolBar& bar, const QString& name);
+    void AddFirstAndLastPageKeys();
+    void PlaceOnDisplay();
+
     void UpdateStatus();
     // Asks for a file of the type that ending names and prints the printout
     // to the destination that makeDestination makes for it.

@@ -95,7 +95,7 @@ std::unique_ptr<PageDevice> SystemPrinterDestination::Open(const PrinterSetup& s
     // The printer makes the copies.
     return std::make_unique<PaintedPageDevice>(
         std::make_unique<PrinterTarget>(ChosenPrinter(setup), setup),
-        PagePlan{setup.firstPage, setup.lastPage, 1, true});
+        PagePlan{.firstPage = setup.firstPage, .lastPage = setup.lastPage, .copies = 1});
 }
 
 bool SystemPrinterDestination::HasPrinters() {

@@ -9,24 +9,26 @@
 #include <gtest/gtest.h>
 
 #include "app/ui/FrmBrowse.h"
+#include "app/ui/FrmConfigFiles.h"
 #include "support/ui/ScreenFixture.h"
+#include "support/ui/ScreenLayoutCheck.h"
 
 namespace {
 
 const QString kBrowse = QStringLiteral("BROWSE For Files");
 
-class BrowseScreen : public ScreenFixture {
+class BrowseScreenTest : public ScreenFixture {
 protected:
     void OpenBrowse() {
         StartToConfiguration();
-        Choose(ScreenId::ConfigFiles, QStringLiteral("cboStudentDecisions"), kBrowse);
+        Choose(ScreenId::ConfigFiles, ConfigurationScreen::kLocation, kBrowse);
     }
 
     FrmBrowse* Browse() { return screens_.LoadedAs<FrmBrowse>(ScreenId::Browse); }
 
     // Double-clicks the folder's entry in the folder list.
     void OpenFromFolderList(const QString& folder) {
-        auto* list = Find<QListWidget>(ScreenId::Browse, QStringLiteral("Dir1"));
+        auto* list = Find<QListWidget>(ScreenId::Browse, BrowseScreen::kFolders);
         ASSERT_NE(list, nullptr);
         for (int i = 0; i < list->count(); ++i) {
             if (list->item(i)->data(Qt::UserRole).toString() == folder) {
@@ -46,7 +48,7 @@ protected:
     }
 
     QString ShownLocation() {
-        auto* label = Find<QLabel>(ScreenId::Browse, QStringLiteral("lblFileLocation"));
+        auto* label = Find<QLabel>(ScreenId::Browse, BrowseScreen::kFolderPath);
         return label ? label->text() : QString();
     }
 
@@ -59,7 +61,7 @@ protected:
     }
 };
 
-TEST_F(BrowseScreen, ChoosingBrowseHidesTheConfigurationAndOpensIt) {
+TEST_F(BrowseScreenTest, ChoosingBrowseHidesTheConfigurationAndOpensIt) {
     OpenBrowse();
     EXPECT_TRUE(Session().BrowseForDecisions);
     EXPECT_FALSE(screens_.IsVisible(ScreenId::ConfigFiles));
@@ -67,13 +69,19 @@ TEST_F(BrowseScreen, ChoosingBrowseHidesTheConfigurationAndOpensIt) {
     EXPECT_EQ(Session().FileLocation, QString());
     EXPECT_EQ(ShownLocation(), QString());
     EXPECT_EQ(Browse()->CurrentFolder(), QDir::currentPath());
-    auto* drives = Find<QComboBox>(ScreenId::Browse, QStringLiteral("Drive1"));
+    auto* drives = Find<QComboBox>(ScreenId::Browse, BrowseScreen::kDrives);
     ASSERT_NE(drives, nullptr);
     EXPECT_GT(drives->count(), 0);
-    auto* files = Find<QListWidget>(ScreenId::Browse, QStringLiteral("File1"));
+    auto* files = Find<QListWidget>(ScreenId::Browse, BrowseScreen::kFiles);
     ASSERT_NE(files, nullptr);
     EXPECT_EQ(files->selectionMode(), QAbstractItemView::NoSelection);
     EXPECT_FALSE(files->focusPolicy() & Qt::TabFocus);
+    // The system's own text, its spelling included.
+    const LayoutRow buttons[] = {
+        {BrowseScreen::kCancel, {120, 4080, 975, 375}, "Cancel"},
+        {BrowseScreen::kChoose, {1680, 4080, 2655, 375}, "Choose the Highted Folder"},
+    };
+    ExpectLayout(*Browse(), buttons);
 }
 
 // The chosen folder becomes the file location with a closing separator ("/",
@@ -84,7 +92,7 @@ struct PathRow {
     const char* expectedInHome;
 };
 
-class BrowsePathRule : public BrowseScreen, public testing::WithParamInterface<PathRow> {};
+class BrowsePathRule : public BrowseScreenTest, public testing::WithParamInterface<PathRow> {};
 
 TEST_P(BrowsePathRule, ChooseSetsTheLocationAndContinueAcceptsIt) {
     const PathRow& row = GetParam();
@@ -106,16 +114,16 @@ TEST_P(BrowsePathRule, ChooseSetsTheLocationAndContinueAcceptsIt) {
     expected = QDir::toNativeSeparators(expected);
     EXPECT_EQ(ShownLocation(), expected);
 
-    Click(ScreenId::Browse, QStringLiteral("cmdSelect"));
+    Click(ScreenId::Browse, BrowseScreen::kChoose);
     SettleUnloads();
     EXPECT_EQ(Session().FileLocation, expected);
     EXPECT_EQ(screens_.Loaded(ScreenId::Browse), nullptr);
     ASSERT_TRUE(screens_.IsVisible(ScreenId::ConfigFiles));
-    auto* location = Find<QComboBox>(ScreenId::ConfigFiles, QStringLiteral("cboStudentDecisions"));
+    auto* location = Find<QComboBox>(ScreenId::ConfigFiles, ConfigurationScreen::kLocation);
     ASSERT_NE(location, nullptr);
     EXPECT_EQ(location->currentText(), kBrowse);
 
-    Click(ScreenId::ConfigFiles, QStringLiteral("Command1"));
+    Click(ScreenId::ConfigFiles, ConfigurationScreen::kContinue);
     EXPECT_TRUE(dialogs_.Messages().empty());
     EXPECT_TRUE(screens_.IsVisible(ScreenId::Main));
 }
@@ -128,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(Folders, BrowsePathRule,
                              return info.param.name;
                          });
 
-TEST_F(BrowseScreen, OpeningAFolderListsItsSubfoldersAndFiles) {
+TEST_F(BrowseScreenTest, OpeningAFolderListsItsSubfoldersAndFiles) {
     const QString teams = Home() + QStringLiteral("Teams");
     ASSERT_TRUE(QDir().mkpath(teams + QStringLiteral("/Period2")));
     for (const char* name : {"Team3.B2", "DATA3.B2"}) {
@@ -141,16 +149,16 @@ TEST_F(BrowseScreen, OpeningAFolderListsItsSubfoldersAndFiles) {
     OpenFromFolderList(teams);
 
     const QStringList folders =
-        Entries(Find<QListWidget>(ScreenId::Browse, QStringLiteral("Dir1")));
+        Entries(Find<QListWidget>(ScreenId::Browse, BrowseScreen::kFolders));
     ASSERT_GE(folders.size(), 2);
     EXPECT_EQ(folders.first(), QDir::toNativeSeparators(RootOf(Home())));
     EXPECT_EQ(folders.mid(folders.size() - 2),
               (QStringList{QStringLiteral("Teams"), QStringLiteral("Period2")}));
-    EXPECT_EQ(Entries(Find<QListWidget>(ScreenId::Browse, QStringLiteral("File1"))),
+    EXPECT_EQ(Entries(Find<QListWidget>(ScreenId::Browse, BrowseScreen::kFiles)),
               (QStringList{QStringLiteral("DATA3.B2"), QStringLiteral("Team3.B2")}));
 }
 
-TEST_F(BrowseScreen, AFolderThatIsGoneGivesABrowseErrorAndKeepsTheCurrentFolder) {
+TEST_F(BrowseScreenTest, AFolderThatIsGoneGivesABrowseErrorAndKeepsTheCurrentFolder) {
     const QString gone = Home() + QStringLiteral("Gone");
     ASSERT_TRUE(QDir().mkpath(gone));
     OpenBrowse();
@@ -172,7 +180,7 @@ TEST_F(BrowseScreen, AFolderThatIsGoneGivesABrowseErrorAndKeepsTheCurrentFolder)
 
 // With keys alone: into the folder list and out again, a folder opened with
 // the arrow keys and Enter, then chosen; Tab leaves every list.
-TEST_F(BrowseScreen, KeysAloneOpenAFolderAndChooseIt) {
+TEST_F(BrowseScreenTest, KeysAloneOpenAFolderAndChooseIt) {
     const QString teams = Home() + QStringLiteral("Teams");
     ASSERT_TRUE(QDir().mkpath(teams));
     OpenBrowse();
@@ -185,21 +193,23 @@ TEST_F(BrowseScreen, KeysAloneOpenAFolderAndChooseIt) {
     const auto focused = [] {
         return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
     };
-    ASSERT_EQ(focused(), QStringLiteral("Drive1"));
+    ASSERT_EQ(focused(), BrowseScreen::kDrives);
     press(Qt::Key_Tab);
-    ASSERT_EQ(focused(), QStringLiteral("Dir1"));
+    ASSERT_EQ(focused(), BrowseScreen::kFolders);
     press(Qt::Key_Down);  // from the home folder to its first subfolder
     press(Qt::Key_Return);
     EXPECT_EQ(ShownLocation(), QDir::toNativeSeparators(teams + QLatin1Char('/')));
     EXPECT_TRUE(screens_.IsVisible(ScreenId::Browse)) << "Enter only opened the folder";
-    EXPECT_EQ(focused(), QStringLiteral("Dir1"));
+    EXPECT_EQ(focused(), BrowseScreen::kFolders);
 
-    const QStringList ring{"cmdSelect", "cmdCancel", "Drive1", "Dir1"};
+    const QStringList ring{BrowseScreen::kChoose, BrowseScreen::kCancel, BrowseScreen::kDrives,
+                           BrowseScreen::kFolders};
     for (const QString& next : ring) {
         press(Qt::Key_Tab);
         EXPECT_EQ(focused(), next);
     }
-    for (const QString& previous : QStringList{"Drive1", "cmdCancel", "cmdSelect"}) {
+    for (const QString& previous :
+         QStringList{BrowseScreen::kDrives, BrowseScreen::kCancel, BrowseScreen::kChoose}) {
         press(Qt::Key_Tab, Qt::ShiftModifier);
         EXPECT_EQ(focused(), previous);
     }
@@ -211,20 +221,20 @@ TEST_F(BrowseScreen, KeysAloneOpenAFolderAndChooseIt) {
 
 // Cancel leaves the location as it was: still empty, so CONTINUE refuses,
 // or the earlier choice.
-class BrowseCancel : public BrowseScreen, public testing::WithParamInterface<bool> {};
+class BrowseCancel : public BrowseScreenTest, public testing::WithParamInterface<bool> {};
 
 TEST_P(BrowseCancel, LeavesTheLocationUnchanged) {
     const bool chosenBefore = GetParam();
     StartToConfiguration();
     if (chosenBefore) {
-        Choose(ScreenId::ConfigFiles, QStringLiteral("cboStudentDecisions"),
+        Choose(ScreenId::ConfigFiles, ConfigurationScreen::kLocation,
                context_.locations.sharedFolder);
     }
     const QString before = Session().FileLocation;
-    Choose(ScreenId::ConfigFiles, QStringLiteral("cboStudentDecisions"), kBrowse);
+    Choose(ScreenId::ConfigFiles, ConfigurationScreen::kLocation, kBrowse);
     ASSERT_NE(Browse(), nullptr);
     Browse()->OpenFolder(Home());
-    Click(ScreenId::Browse, QStringLiteral("cmdCancel"));
+    Click(ScreenId::Browse, BrowseScreen::kCancel);
     SettleUnloads();
 
     EXPECT_EQ(Session().FileLocation, before);
@@ -233,7 +243,7 @@ TEST_P(BrowseCancel, LeavesTheLocationUnchanged) {
     if (!chosenBefore) {
         dialogs_.AnswerMessage(MessageAnswer::Ok);
     }
-    Click(ScreenId::ConfigFiles, QStringLiteral("Command1"));
+    Click(ScreenId::ConfigFiles, ConfigurationScreen::kContinue);
     EXPECT_EQ(dialogs_.Messages().size(), chosenBefore ? 0u : 1u);
     EXPECT_EQ(screens_.IsVisible(ScreenId::Main), chosenBefore);
 }

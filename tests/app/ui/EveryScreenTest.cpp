@@ -17,10 +17,15 @@
 #include <tuple>
 #include <vector>
 
+#include "app/ui/FrmBrowse.h"
+#include "app/ui/FrmConfigFiles.h"
+#include "app/ui/FrmMain.h"
 #include "base/GlobalVariables.h"
 #include "base/ui/Appearance.h"
 #include "base/ui/Contrast.h"
 #include "decisions/DecisionFile.h"
+#include "decisions/ui/FrmDecision1.h"
+#include "decisions/ui/FrmDecision2.h"
 #include "support/ui/ScreenFixture.h"
 
 namespace {
@@ -158,74 +163,83 @@ TEST_P(EveryScreenIn, NamesEveryControlThatTakesInputOrShowsAResult) {
 
 struct SpokenRow {
     ScreenId screen;
-    const char* control;
+    QString control;
     const char* name;
     const char* description;
-    const char* label;  // the label tied to the control, if any
+    QString label;  // the label tied to the control; empty when none is
 };
 
 TEST_F(EveryScreen, SaysEachControlByTheLabelTextsItStandsBy) {
+    namespace Corporate = CorporateScreen;
     const SpokenRow rows[] = {
-        {ScreenId::ConfigFiles, "cboIndustry", "Enter Industry (A,B,C...)", "", "Label2"},
-        {ScreenId::ConfigFiles, "cboNC", "Company Number", "", "Label5"},
-        {ScreenId::ConfigFiles, "Command1", "CONTINUE", "", nullptr},
-        {ScreenId::Main, "Command5", "Correct Decision(s) Already Made", "", nullptr},
-        {ScreenId::Browse, "Dir1", "Folders", "", nullptr},
-        {ScreenId::Decision1, "cboCN", "Company Number", "", "Label1"},
-        {ScreenId::Decision1, "txtCName", "Company Name",
-         "Up to 39 characters; no double quote (\")", "Label2"},
-        {ScreenId::Decision1, "txtCorpDecisions_1", "1. Bank Loan ($000's)", "", "lblQuestions_0"},
-        {ScreenId::Decision1, "txtCorpDecisions_5", "5. Investment Type", "(1 = CD; 2 = Corp Note)",
-         "lblQuestions_4"},
-        {ScreenId::Decision1, "txtCorpDecisions_14", "10. We are selling to this comany Our SBU #",
-         "", "lblQuestions_9"},
-        {ScreenId::Decision1, "txtCorpDecisions_13", "14. Incident Response",
-         "Check Manual for Maximum AMT, Max Value 0", "lblQuestions_13"},
-        {ScreenId::Decision1, "cboIncident",
+        {ScreenId::ConfigFiles, ConfigurationScreen::kIndustry, "Enter Industry (A,B,C...)", "",
+         ConfigurationScreen::kIndustryLabel},
+        {ScreenId::ConfigFiles, ConfigurationScreen::kCompany, "Company Number", "",
+         ConfigurationScreen::kCompanyLabel},
+        {ScreenId::ConfigFiles, ConfigurationScreen::kContinue, "CONTINUE", "", {}},
+        {ScreenId::Main, MainMenu::kCorrectDecisions, "Correct Decision(s) Already Made", "", {}},
+        {ScreenId::Browse, BrowseScreen::kFolders, "Folders", "", {}},
+        {ScreenId::Decision1, Corporate::kCompany, "Company Number", "", Corporate::kCompanyLabel},
+        {ScreenId::Decision1, Corporate::kCompanyName, "Company Name",
+         "Up to 39 characters; no double quote (\")", Corporate::kCompanyNameLabel},
+        {ScreenId::Decision1, Corporate::Decision(Corp::BankLoan), "1. Bank Loan ($000's)", "",
+         Corporate::Question(0)},
+        {ScreenId::Decision1, Corporate::Decision(Corp::InvestmentType), "5. Investment Type",
+         "(1 = CD; 2 = Corp Note)", Corporate::Question(4)},
+        {ScreenId::Decision1, Corporate::Decision(Corp::SbuBeingSold),
+         "10. We are selling to this comany Our SBU #", "", Corporate::Question(9)},
+        {ScreenId::Decision1, Corporate::Decision(Corp::IncidentResponse), "14. Incident Response",
+         "Check Manual for Maximum AMT, Max Value 0", Corporate::Question(13)},
+        {ScreenId::Decision1, Corporate::kIncident,
          "You must enter the correct incident here in order to energize the entry box", "",
-         "Label3"},
-        {ScreenId::Decision1, "txtVerify", "Verification total", "", nullptr},
-        {ScreenId::Decision1, "cmdVerify", "Click for Verification Total", "", nullptr},
-        {ScreenId::Decision2, "txtPriceUnit_1", "1. Price/Unit, SBU 1", "($470 to $800)",
-         "lblQuestions_0"},
-        {ScreenId::Decision2, "txtPriceUnit_2", "1. Price/Unit, SBU 2", "($470 to $800)",
-         "Label1_1"},
-        {ScreenId::Decision2, "txtHRDev_4", "9. Human Res Dev. % of payroll, SBU 4",
-         "(0 to 5%; decimal ok.)", nullptr},
-        {ScreenId::Decision2, "txtSBULocation", "15. SBU #1 Location",
+         Corporate::kIncidentAdvice},
+        {ScreenId::Decision1, Corporate::kVerifyTotal, "Verification total", "", {}},
+        {ScreenId::Decision1, Corporate::kVerify, "Click for Verification Total", "", {}},
+        {ScreenId::Decision2, SbuScreen::Box(Sbu::Price, 1), "1. Price/Unit, SBU 1",
+         "($470 to $800)", SbuScreen::Question(0)},
+        {ScreenId::Decision2, SbuScreen::Box(Sbu::Price, 2), "1. Price/Unit, SBU 2",
+         "($470 to $800)", SbuScreen::ColumnHeading(2)},
+        {ScreenId::Decision2,
+         SbuScreen::Box(Sbu::HumanResourceDevelopment, 4),
+         "9. Human Res Dev. % of payroll, SBU 4",
+         "(0 to 5%; decimal ok.)",
+         {}},
+        {ScreenId::Decision2, SbuScreen::kLocation, "15. SBU #1 Location",
          "(US=0, or 1 to 6: See pg 12), If changed, ALWAYS enter the location EACH period",
-         "lblQuestions_14"},
-        {ScreenId::Decision2, "txtVerify_1", "Verification total, SBU 1", "", nullptr},
-        {ScreenId::Decision2, "cmdVerify", "Click Verification Total", "", nullptr},
+         SbuScreen::Question(14)},
+        {ScreenId::Decision2, SbuScreen::VerifyTotal(1), "Verification total, SBU 1", "", {}},
+        {ScreenId::Decision2, SbuScreen::kVerify, "Click Verification Total", "", {}},
     };
     ShowEveryScreen();
     for (const SpokenRow& row : rows) {
-        auto* control = Find<QWidget>(row.screen, QString::fromLatin1(row.control));
-        ASSERT_NE(control, nullptr);
-        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(control);
-        EXPECT_EQ(SpokenLabel(*node), QString::fromLatin1(row.name)) << row.control;
+        const std::string control = row.control.toStdString();
+        auto* widget = Find<QWidget>(row.screen, row.control);
+        ASSERT_NE(widget, nullptr);
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(widget);
+        EXPECT_EQ(SpokenLabel(*node), QString::fromLatin1(row.name)) << control;
         EXPECT_EQ(node->text(QAccessible::Description), QString::fromLatin1(row.description))
-            << row.control;
-        if (row.label == nullptr) {
+            << control;
+        if (row.label.isEmpty()) {
             continue;
         }
         QStringList labels;
         for (const auto& [label, relation] : node->relations(QAccessible::Label)) {
             labels << label->object()->objectName();
         }
-        EXPECT_TRUE(labels.contains(QString::fromLatin1(row.label)))
-            << row.control << " is labelled by " << labels.join(QLatin1Char(',')).toStdString();
+        EXPECT_TRUE(labels.contains(row.label))
+            << control << " is labelled by " << labels.join(QLatin1Char(',')).toStdString();
     }
 }
 
 TEST_F(EveryScreen, TheIncidentResponseIsSaidWithItsMaximum) {
     ShowEveryScreen();
-    Choose(ScreenId::Decision1, QStringLiteral("cboIncident"), QStringLiteral("F"));
-    auto* response = Find<QWidget>(ScreenId::Decision1, QStringLiteral("txtCorpDecisions_13"));
+    Choose(ScreenId::Decision1, CorporateScreen::kIncident, QStringLiteral("F"));
+    auto* response =
+        Find<QWidget>(ScreenId::Decision1, CorporateScreen::Decision(Corp::IncidentResponse));
     ASSERT_NE(response, nullptr);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(response)->text(QAccessible::Description),
               QStringLiteral("Check Manual for Maximum AMT, Max Value 10"));
-    auto* maximum = Find<QWidget>(ScreenId::Decision1, QStringLiteral("lblMaxIncident"));
+    auto* maximum = Find<QWidget>(ScreenId::Decision1, CorporateScreen::kMaxIncident);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(maximum)->text(QAccessible::Name),
               QStringLiteral("Max Value 10"));
 }

@@ -23,6 +23,9 @@
 #include <map>
 
 #include "app/CommandLine.h"
+#include "app/ui/FrmConfigFiles.h"
+#include "app/ui/FrmMain.h"
+#include "app/ui/HistoryWindow.h"
 #include "base/ui/ScreenLayout.h"
 #include "support/HistoryFolder.h"
 #include "support/LinuxOnly.h"
@@ -60,14 +63,14 @@ QString CompanyText(const HistoryRow& row) {
 
 // The team's folder of HistoryFolder, the menu of industry B, company 3 in
 // period 2 and the team's name known, as after reading the decision file.
-class HistoryWindow : public ScreenFixture {
+class HistoryWindowTest : public ScreenFixture {
 protected:
     void SetUp() override {
         ASSERT_TRUE(QDir().mkpath(Folder()));
         WriteHistoryFolder(Folder());
         StartToConfiguration();
-        Choose(ScreenId::ConfigFiles, QStringLiteral("cboIndustry"), QStringLiteral("B"));
-        Choose(ScreenId::ConfigFiles, QStringLiteral("cboNC"), QStringLiteral("3"));
+        Choose(ScreenId::ConfigFiles, ConfigurationScreen::kIndustry, QStringLiteral("B"));
+        Choose(ScreenId::ConfigFiles, ConfigurationScreen::kCompany, QStringLiteral("3"));
         StartToMenu(QStringLiteral("2"), Folder());
         ASSERT_TRUE(screens_.IsVisible(ScreenId::Main));
         globals_->Decisions.CompanyNames(kHistoryCompany) = kTeamName;
@@ -76,7 +79,7 @@ protected:
     QString Folder() const { return context_.locations.sharedFolder; }
 
     QWidget* Open() {
-        Click(ScreenId::Main, QStringLiteral("cmdHistory"));
+        Click(ScreenId::Main, MainMenu::kHistory);
         return screens_.Loaded(ScreenId::History);
     }
 
@@ -87,8 +90,8 @@ protected:
 
     // The chart of tab, shown as the user shows it.
     QChartView* Chart(int tab) {
-        auto* tabs = Get<QTabBar>(QStringLiteral("tabCharts"));
-        auto* charts = Get<QStackedWidget>(QStringLiteral("stackCharts"));
+        auto* tabs = Get<QTabBar>(HistoryAndStandings::kChartTabs);
+        auto* charts = Get<QStackedWidget>(HistoryAndStandings::kCharts);
         if (tabs == nullptr || charts == nullptr) {
             return nullptr;
         }
@@ -99,7 +102,7 @@ protected:
     // The table's rows as shown, one text per cell.
     QList<QStringList> ShownRows() {
         QList<QStringList> rows;
-        auto* table = Get<QTableView>(QStringLiteral("tblStandings"));
+        auto* table = Get<QTableView>(HistoryAndStandings::kStandings);
         const QAbstractItemModel* model = table->model();
         for (int row = 0; row < model->rowCount(); ++row) {
             QStringList cells;
@@ -112,32 +115,25 @@ protected:
     }
 };
 
-// The menu's own controls keep their places and the button comes below them.
-TEST_F(HistoryWindow, OpensFromItsMenuButtonBelowTheMenusOwnControls) {
-    const LayoutRow menu[] = {
-        {"Label1", {240, 120, 3495, 600}, nullptr},
-        {"Command1", {480, 1440, 3000, 372}, "Enter Decisions"},
-        {"Command5", {480, 1920, 3000, 375}, "Correct Decision(s) Already Made"},
-        {"cmdPrintDecisions", {480, 2400, 3000, 375}, "Print Your Decisions"},
-        {"Label3", {240, 2880, 3495, 1095}, nullptr},
-        {"Command3", {480, 4080, 3000, 375}, "Print the Period's Report"},
-        {"Command4", {480, 4560, 3000, 375}, "Exit"},
-        {"Label4", {240, 5040, 3495, 855}, nullptr},
-        {"cmdHistory", {480, 6000, 3000, 375}, "History and Standings"},
+// The menu's button, beside Exit (MainMenuTest holds the whole menu's layout),
+// opens the window over the menu, and Close closes it.
+TEST_F(HistoryWindowTest, OpensFromItsMenuButtonBesideExit) {
+    const LayoutRow button[] = {
+        {MainMenu::kHistory, {4215, 4560, 3000, 375}, "History and Standings"},
     };
-    ExpectLayout(*screens_.Loaded(ScreenId::Main), menu);
+    ExpectLayout(*screens_.Loaded(ScreenId::Main), button);
 
     QWidget* window = Open();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(screens_.IsVisible(ScreenId::Main));
-    Click(ScreenId::History, QStringLiteral("cmdClose"));
+    Click(ScreenId::History, HistoryAndStandings::kClose);
     EXPECT_EQ(screens_.Loaded(ScreenId::History), nullptr);
 }
 
 // On a display smaller than the window (the test display is 800 by 600), the
 // window leaves room for its title bar and still holds every control whole.
-TEST_F(HistoryWindow, FitsASmallDisplayWithRoomForItsTitleBar) {
+TEST_F(HistoryWindowTest, FitsASmallDisplayWithRoomForItsTitleBar) {
     QWidget* window = Open();
     ASSERT_NE(window, nullptr);
     const QRect display = window->screen()->availableGeometry();
@@ -148,33 +144,34 @@ TEST_F(HistoryWindow, FitsASmallDisplayWithRoomForItsTitleBar) {
     EXPECT_LE(window->width(), display.width());
     EXPECT_TRUE(window->layout()->minimumSize().boundedTo(window->size()) ==
                 window->layout()->minimumSize());
-    for (const char* name : {"cmdSaveCsv", "cmdPrint", "cmdClose"}) {
-        auto* button = Get<QPushButton>(QLatin1String(name));
-        ASSERT_NE(button, nullptr) << name;
+    for (const QString& name : {HistoryAndStandings::kSaveCsv, HistoryAndStandings::kPrint,
+                                HistoryAndStandings::kClose}) {
+        auto* button = Get<QPushButton>(name);
+        ASSERT_NE(button, nullptr) << name.toStdString();
         const QRect inWindow(button->mapTo(window, QPoint(0, 0)), button->size());
-        EXPECT_TRUE(window->rect().contains(inWindow)) << name;
+        EXPECT_TRUE(window->rect().contains(inWindow)) << name.toStdString();
     }
 }
 
 // Each opening reads the folder again: a results file that came in since shows.
-TEST_F(HistoryWindow, ReadsTheFolderAgainEachTimeItOpens) {
+TEST_F(HistoryWindowTest, ReadsTheFolderAgainEachTimeItOpens) {
     Open();
-    ASSERT_EQ(Get<QComboBox>(QStringLiteral("cboPeriod"))->count(), 4);
+    ASSERT_EQ(Get<QComboBox>(HistoryAndStandings::kPeriod)->count(), 4);
     QFile::copy(Folder() + QStringLiteral("Data3.B6"), Folder() + QStringLiteral("Data3.B7"));
     Open();
     SettleUnloads();
-    auto* periods = Get<QComboBox>(QStringLiteral("cboPeriod"));
+    auto* periods = Get<QComboBox>(HistoryAndStandings::kPeriod);
     ASSERT_EQ(periods->count(), 5);
     EXPECT_EQ(periods->currentText(), QStringLiteral("Period 7"));
 }
 
 // A line per company, broken where periods are left out (3 and 4 of the
 // fixture), so that no line stands for a value that was never read.
-TEST_F(HistoryWindow, ChartsEachMeasureWithALinePerCompanyBrokenAtPeriodsLeftOut) {
+TEST_F(HistoryWindowTest, ChartsEachMeasureWithALinePerCompanyBrokenAtPeriodsLeftOut) {
     Open();
     for (int tab = 0; tab < 5; ++tab) {
         SCOPED_TRACE(kMeasureTabs[tab]);
-        EXPECT_EQ(Get<QTabBar>(QStringLiteral("tabCharts"))->tabText(tab),
+        EXPECT_EQ(Get<QTabBar>(HistoryAndStandings::kChartTabs)->tabText(tab),
                   QLatin1String(kMeasureTabs[tab]));
         QChartView* view = Chart(tab);
         ASSERT_NE(view, nullptr);
@@ -219,7 +216,7 @@ TEST_F(HistoryWindow, ChartsEachMeasureWithALinePerCompanyBrokenAtPeriodsLeftOut
 }
 
 // The exact value of a point, on hover and, kept under the chart, on click.
-TEST_F(HistoryWindow, APointShowsItsExactValue) {
+TEST_F(HistoryWindowTest, APointShowsItsExactValue) {
     // The offscreen platform moves the pointer into the first window that
     // holds the point, whatever stands in front: the menu steps aside.
     screens_.Hide(ScreenId::Main);
@@ -243,12 +240,12 @@ TEST_F(HistoryWindow, APointShowsItsExactValue) {
         QStringLiteral("Stock price ($) of %1, period 2: 45.5").arg(kTeamLabel);
     EXPECT_EQ(QToolTip::text(), expected);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
-    EXPECT_EQ(Get<QLabel>(QStringLiteral("lblReadout"))->text(), expected);
+    EXPECT_EQ(Get<QLabel>(HistoryAndStandings::kReadout)->text(), expected);
 }
 
-TEST_F(HistoryWindow, StandingsOfTheLatestPeriodFirstThenOfAnyChosenOne) {
+TEST_F(HistoryWindowTest, StandingsOfTheLatestPeriodFirstThenOfAnyChosenOne) {
     Open();
-    auto* periods = Get<QComboBox>(QStringLiteral("cboPeriod"));
+    auto* periods = Get<QComboBox>(HistoryAndStandings::kPeriod);
     ASSERT_EQ(periods->currentText(), QStringLiteral("Period 6"));
     for (const HistoryPeriod& period : {HistoryPeriods().back(), HistoryPeriods()[1]}) {
         periods->setCurrentText(QStringLiteral("Period %1").arg(period.period));
@@ -270,10 +267,10 @@ TEST_F(HistoryWindow, StandingsOfTheLatestPeriodFirstThenOfAnyChosenOne) {
               (QStringList{"123,456,789", "2,000", "45.5", "45,500,000", "2.00"}));
 }
 
-TEST_F(HistoryWindow, StandingsSortByAnyColumnFromTheListOrTheHeading) {
+TEST_F(HistoryWindowTest, StandingsSortByAnyColumnFromTheListOrTheHeading) {
     Open();
-    auto* sortBy = Get<QComboBox>(QStringLiteral("cboSortBy"));
-    Choose(ScreenId::History, QStringLiteral("cboSortBy"), QStringLiteral("Sales (000 $)"));
+    auto* sortBy = Get<QComboBox>(HistoryAndStandings::kSortBy);
+    Choose(ScreenId::History, HistoryAndStandings::kSortBy, QStringLiteral("Sales (000 $)"));
     QStringList companies;
     for (const QStringList& row : ShownRows()) {
         companies << row[2];
@@ -281,7 +278,7 @@ TEST_F(HistoryWindow, StandingsSortByAnyColumnFromTheListOrTheHeading) {
     // Period 6 by sales, largest first: 3300, 2600, 2100, 500.
     EXPECT_EQ(companies, (QStringList{kTeamLabel, "Co. 2", "Co. 1", "Co. 4"}));
 
-    auto* table = Get<QTableView>(QStringLiteral("tblStandings"));
+    auto* table = Get<QTableView>(HistoryAndStandings::kStandings);
     table->horizontalHeader()->setSortIndicator(2, Qt::AscendingOrder);
     companies.clear();
     for (const QStringList& row : ShownRows()) {
@@ -291,22 +288,22 @@ TEST_F(HistoryWindow, StandingsSortByAnyColumnFromTheListOrTheHeading) {
     EXPECT_EQ(sortBy->currentText(), QStringLiteral("Company"));
 }
 
-TEST_F(HistoryWindow, NamesThePeriodsLeftOutInOneLine) {
+TEST_F(HistoryWindowTest, NamesThePeriodsLeftOutInOneLine) {
     Open();
-    EXPECT_EQ(Get<QLabel>(QStringLiteral("lblLeftOut"))->text(),
+    EXPECT_EQ(Get<QLabel>(HistoryAndStandings::kLeftOut)->text(),
               QStringLiteral("Periods left out: 3 (no file), 4 (error 62)"));
 }
 
-TEST_F(HistoryWindow, SavesTheCsvThatTheCommandWrites) {
+TEST_F(HistoryWindowTest, SavesTheCsvThatTheCommandWrites) {
     const CommandResult command = RunCommandCapturing(
         {"history", "--folder", Folder(), "--industry", "B", "--company", "3"}, CoreDestinationFor);
     ASSERT_EQ(command.status, kExitSuccess);
 
     Open();
     dialogs_.AnswerSaveFile(QString());
-    Click(ScreenId::History, QStringLiteral("cmdSaveCsv"));
+    Click(ScreenId::History, HistoryAndStandings::kSaveCsv);
     dialogs_.AnswerSaveFile(Folder() + QStringLiteral("standings"));
-    Click(ScreenId::History, QStringLiteral("cmdSaveCsv"));
+    Click(ScreenId::History, HistoryAndStandings::kSaveCsv);
 
     ASSERT_EQ(dialogs_.SaveFileDialogs().size(), 2u);
     EXPECT_EQ(dialogs_.SaveFileDialogs()[0].suggestedPath, Folder() + "History3.B.csv");
@@ -316,7 +313,7 @@ TEST_F(HistoryWindow, SavesTheCsvThatTheCommandWrites) {
     EXPECT_TRUE(dialogs_.Messages().empty());
 }
 
-TEST_F(HistoryWindow, SavesTheWorkbookThatTheCommandWrites) {
+TEST_F(HistoryWindowTest, SavesTheWorkbookThatTheCommandWrites) {
     READS_BACK_ON_LINUX("Python's openpyxl");
     const QString written = Folder() + QStringLiteral("written.xlsx");
     ASSERT_EQ(RunCommandCapturing({"history", "--folder", Folder(), "--industry", "B", "--company",
@@ -327,7 +324,7 @@ TEST_F(HistoryWindow, SavesTheWorkbookThatTheCommandWrites) {
 
     Open();
     dialogs_.AnswerSaveFile(Folder() + QStringLiteral("standings"));
-    Click(ScreenId::History, QStringLiteral("cmdSaveWorkbook"));
+    Click(ScreenId::History, HistoryAndStandings::kSaveWorkbook);
 
     ASSERT_EQ(dialogs_.SaveFileDialogs().size(), 1u);
     EXPECT_EQ(dialogs_.SaveFileDialogs()[0].suggestedPath, Folder() + "History3.B.xlsx");
@@ -341,36 +338,37 @@ TEST_F(HistoryWindow, SavesTheWorkbookThatTheCommandWrites) {
     EXPECT_TRUE(dialogs_.Messages().empty());
 }
 
-TEST_F(HistoryWindow, SavesTheShownChartAsAnImage) {
+TEST_F(HistoryWindowTest, SavesTheShownChartAsAnImage) {
     Open();
     Chart(2);
     const QString path = Folder() + QStringLiteral("chart.png");
     dialogs_.AnswerSaveFile(path);
-    Click(ScreenId::History, QStringLiteral("cmdSaveChart"));
+    Click(ScreenId::History, HistoryAndStandings::kSaveChart);
 
     ASSERT_EQ(dialogs_.SaveFileDialogs().size(), 1u);
     EXPECT_EQ(dialogs_.SaveFileDialogs()[0].suggestedPath, Folder() + "History3.B-stock-price.png");
     const QImage image(path, "PNG");
-    const QWidget* sheet = Get<QStackedWidget>(QStringLiteral("stackCharts"))->currentWidget();
+    const QWidget* sheet = Get<QStackedWidget>(HistoryAndStandings::kCharts)->currentWidget();
     EXPECT_EQ(image.size(), sheet->size() * sheet->devicePixelRatio());
 }
 
 // A results file named in the save dialog by a slip of the hand stays as it
 // was: the saved file takes its own type's ending.
-TEST_F(HistoryWindow, ASaveNeverReplacesATeamFile) {
+TEST_F(HistoryWindowTest, ASaveNeverReplacesATeamFile) {
     const struct {
-        const char* button;
+        const QString& button;
         const char* saved;
-    } saves[] = {{"cmdSaveCsv", "Data3.B1.csv"}, {"cmdSaveChart", "Data3.B1.png"}};
+    } saves[] = {{HistoryAndStandings::kSaveCsv, "Data3.B1.csv"},
+                 {HistoryAndStandings::kSaveChart, "Data3.B1.png"}};
     const QString teamFile = Folder() + QStringLiteral("Data3.B1");
     QFile before(teamFile);
     ASSERT_TRUE(before.open(QIODevice::ReadOnly));
     const QByteArray results = before.readAll();
     Open();
     for (const auto& save : saves) {
-        SCOPED_TRACE(save.button);
+        SCOPED_TRACE(save.button.toStdString());
         dialogs_.AnswerSaveFile(teamFile);
-        Click(ScreenId::History, QLatin1String(save.button));
+        Click(ScreenId::History, save.button);
         EXPECT_TRUE(QFileInfo(Folder() + QLatin1String(save.saved)).isFile());
         QFile after(teamFile);
         ASSERT_TRUE(after.open(QIODevice::ReadOnly));
@@ -379,23 +377,23 @@ TEST_F(HistoryWindow, ASaveNeverReplacesATeamFile) {
     EXPECT_TRUE(dialogs_.Messages().empty());
 }
 
-TEST_F(HistoryWindow, FailuresOfASaveGoToTheErrorRoutine) {
+TEST_F(HistoryWindowTest, FailuresOfASaveGoToTheErrorRoutine) {
     Open();
     dialogs_.AnswerSaveFile(Folder() + QStringLiteral("none/standings.csv"));
     dialogs_.AnswerMessage(MessageAnswer::Ok);
-    Click(ScreenId::History, QStringLiteral("cmdSaveCsv"));
+    Click(ScreenId::History, HistoryAndStandings::kSaveCsv);
     ASSERT_EQ(dialogs_.Messages().size(), 1u);
     EXPECT_TRUE(dialogs_.Messages()[0].text.startsWith(QStringLiteral("Error Number: 76\r\n")));
     EXPECT_TRUE(screens_.IsVisible(ScreenId::History));
 }
 
-TEST_F(HistoryWindow, PrintsThroughTheProgramsPrintingAfterThePrinterDialog) {
+TEST_F(HistoryWindowTest, PrintsThroughTheProgramsPrintingAfterThePrinterDialog) {
     Open();
     dialogs_.AnswerPrinter(false);
-    Click(ScreenId::History, QStringLiteral("cmdPrint"));
+    Click(ScreenId::History, HistoryAndStandings::kPrint);
     EXPECT_EQ(destination_.OpenCount(), 0);
     dialogs_.AnswerPrinter(true);
-    Click(ScreenId::History, QStringLiteral("cmdPrint"));
+    Click(ScreenId::History, HistoryAndStandings::kPrint);
     ASSERT_EQ(destination_.OpenCount(), 1);
     // The job's name, and on screen the window's title and the offered PDF name.
     EXPECT_EQ(destination_.LastSetup().documentName, QStringLiteral("History3.B"));
@@ -407,17 +405,17 @@ TEST_F(HistoryWindow, PrintsThroughTheProgramsPrintingAfterThePrinterDialog) {
 
 // The history reads into records of its own: the period report printed after
 // it is the report printed before it.
-TEST_F(HistoryWindow, LeavesTheSessionAsItWas) {
+TEST_F(HistoryWindowTest, LeavesTheSessionAsItWas) {
     dialogs_.AnswerMessage(MessageAnswer::Yes);
-    Click(ScreenId::Main, QStringLiteral("Command3"));
+    Click(ScreenId::Main, MainMenu::kPrintReport);
     const QString before = destination_.Text();
     ASSERT_FALSE(before.isEmpty());
     const SessionState session = Session();
 
     Open();
-    Click(ScreenId::History, QStringLiteral("cmdClose"));
+    Click(ScreenId::History, HistoryAndStandings::kClose);
     dialogs_.AnswerMessage(MessageAnswer::Yes);
-    Click(ScreenId::Main, QStringLiteral("Command3"));
+    Click(ScreenId::Main, MainMenu::kPrintReport);
     const QString both = destination_.Text();
     EXPECT_EQ(both, before + before);
     EXPECT_EQ(Session().Period, session.Period);
@@ -426,11 +424,11 @@ TEST_F(HistoryWindow, LeavesTheSessionAsItWas) {
 }
 
 // Tab goes round every control once and leaves the table as it leaves a list.
-TEST_F(HistoryWindow, TabGoesRoundEveryControl) {
+TEST_F(HistoryWindowTest, TabGoesRoundEveryControl) {
     QWidget* window = Open();
     QApplication::setActiveWindow(window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    QWidget* first = Get<QTabBar>(QStringLiteral("tabCharts"));
+    QWidget* first = Get<QTabBar>(HistoryAndStandings::kChartTabs);
     first->setFocus();
     QStringList chain;
     for (int step = 0; step < 20; ++step) {
@@ -442,21 +440,24 @@ TEST_F(HistoryWindow, TabGoesRoundEveryControl) {
             break;
         }
     }
-    EXPECT_EQ(chain,
-              (QStringList{"tabCharts", "cboPeriod", "cboSortBy", "tblStandings", "cmdSaveCsv",
-                           "cmdSaveWorkbook", "cmdSaveChart", "cmdPrint", "cmdClose"}));
+    EXPECT_EQ(chain, (QStringList{HistoryAndStandings::kChartTabs, HistoryAndStandings::kPeriod,
+                                  HistoryAndStandings::kSortBy, HistoryAndStandings::kStandings,
+                                  HistoryAndStandings::kSaveCsv, HistoryAndStandings::kSaveWorkbook,
+                                  HistoryAndStandings::kSaveChart, HistoryAndStandings::kPrint,
+                                  HistoryAndStandings::kClose}));
 }
 
-TEST_F(HistoryWindow, WithoutAResultsFileSaysSoAndOffersNothingToSave) {
+TEST_F(HistoryWindowTest, WithoutAResultsFileSaysSoAndOffersNothingToSave) {
     for (const QString& name : QDir(Folder()).entryList({QStringLiteral("*.B*")}, QDir::Files)) {
         ASSERT_TRUE(QFile::remove(Folder() + name));
     }
     Open();
-    EXPECT_EQ(Get<QLabel>(QStringLiteral("lblLeftOut"))->text(),
+    EXPECT_EQ(Get<QLabel>(HistoryAndStandings::kLeftOut)->text(),
               QStringLiteral("Period left out: 1 (no file)"));
     EXPECT_TRUE(ShownRows().isEmpty());
-    for (const char* name : {"cmdSaveCsv", "cmdSaveWorkbook", "cmdSaveChart", "cmdPrint"}) {
-        EXPECT_FALSE(Get<QPushButton>(QLatin1String(name))->isEnabled()) << name;
+    for (const QString& name : {HistoryAndStandings::kSaveCsv, HistoryAndStandings::kSaveWorkbook,
+                                HistoryAndStandings::kSaveChart, HistoryAndStandings::kPrint}) {
+        EXPECT_FALSE(Get<QPushButton>(name)->isEnabled()) << name.toStdString();
     }
 }
 

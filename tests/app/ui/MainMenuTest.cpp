@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/ui/FrmConfigFiles.h"
 #include "app/ui/FrmMain.h"
 #include "base/SessionState.h"
 #include "decisions/DecisionFile.h"
@@ -19,22 +20,22 @@
 
 namespace {
 
-class MainMenu : public ScreenFixture {
+class MainMenuTest : public ScreenFixture {
 protected:
     // Industry B, period 2, company 3 in the shared folder, on the menu.
     void StartToMenuAsCompany3() {
         ASSERT_TRUE(QDir().mkpath(context_.locations.sharedFolder));
         StartToConfiguration();
-        Choose(ScreenId::ConfigFiles, QStringLiteral("cboIndustry"), QStringLiteral("B"));
-        Choose(ScreenId::ConfigFiles, QStringLiteral("cboNC"), QStringLiteral("3"));
+        Choose(ScreenId::ConfigFiles, ConfigurationScreen::kIndustry, QStringLiteral("B"));
+        Choose(ScreenId::ConfigFiles, ConfigurationScreen::kCompany, QStringLiteral("3"));
         StartToMenuFromConfiguration(QStringLiteral("2"));
     }
 
     void StartToMenuFromConfiguration(const QString& period) {
-        Choose(ScreenId::ConfigFiles, QStringLiteral("cboPeriod"), period);
-        Choose(ScreenId::ConfigFiles, QStringLiteral("cboStudentDecisions"),
+        Choose(ScreenId::ConfigFiles, ConfigurationScreen::kPeriod, period);
+        Choose(ScreenId::ConfigFiles, ConfigurationScreen::kLocation,
                context_.locations.sharedFolder);
-        Click(ScreenId::ConfigFiles, QStringLiteral("Command1"));
+        Click(ScreenId::ConfigFiles, ConfigurationScreen::kContinue);
         ASSERT_TRUE(screens_.IsVisible(ScreenId::Main));
     }
 
@@ -75,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Periods, MenuLoadStep,
                              return info.param.name;
                          });
 
-TEST_F(MainMenu, LoadStepRunsAgainOnlyAfterAnUnload) {
+TEST_F(MainMenuTest, LoadStepRunsAgainOnlyAfterAnUnload) {
     StartToMenu(QStringLiteral("2"), context_.locations.sharedFolder);
     Session().Period = 1;
     screens_.Hide(ScreenId::Main);
@@ -86,24 +87,24 @@ TEST_F(MainMenu, LoadStepRunsAgainOnlyAfterAnUnload) {
     EXPECT_EQ(Session().IncidentLetters, QStringLiteral("ABCDEFGHIJKLMN"));
 }
 
-TEST_F(MainMenu, EnterDecisionsShowsTheCorporateScreenAndTheMenuStays) {
+TEST_F(MainMenuTest, EnterDecisionsShowsTheCorporateScreenAndTheMenuStays) {
     UseStandInDecisionScreen();
     StartToMenu(QStringLiteral("1"), context_.locations.sharedFolder);
     Session().CorrectingDecisions = true;
-    Click(ScreenId::Main, QStringLiteral("Command1"));
+    Click(ScreenId::Main, MainMenu::kEnterDecisions);
     EXPECT_FALSE(Session().CorrectingDecisions);
     EXPECT_TRUE(screens_.IsVisible(ScreenId::Decision1));
     EXPECT_TRUE(screens_.IsVisible(ScreenId::Main));
 }
 
 // Both buttons that need the decision file say so when it is missing.
-class MissingDecisionFile : public MainMenu, public testing::WithParamInterface<const char*> {};
+class MissingDecisionFile : public MainMenuTest, public testing::WithParamInterface<QString> {};
 
 TEST_P(MissingDecisionFile, ShowsTheMessageAndTheMenuStays) {
     UseStandInDecisionScreen();
     StartToMenuAsCompany3();
     dialogs_.AnswerMessage(MessageAnswer::Ok);
-    Click(ScreenId::Main, QString::fromLatin1(GetParam()));
+    Click(ScreenId::Main, GetParam());
 
     const MessageBox expected{
         QStringLiteral("Decision file ") + Team3File() + QStringLiteral(" does not exit !"),
@@ -117,17 +118,18 @@ TEST_P(MissingDecisionFile, ShowsTheMessageAndTheMenuStays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, MissingDecisionFile,
-                         testing::Values("Command5", "cmdPrintDecisions", "cmdViewDecisions"),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                             return std::string(info.param);
+                         testing::Values(MainMenu::kCorrectDecisions, MainMenu::kPrintDecisions,
+                                         MainMenu::kViewDecisions),
+                         [](const testing::TestParamInfo<QString>& info) {
+                             return info.param.toStdString();
                          });
 
 // A damaged decision file is reported through the error routine; the menu
 // stays and nothing goes further.
-class DamagedDecisionFile : public MainMenu, public testing::WithParamInterface<const char*> {};
+class DamagedDecisionFile : public MainMenuTest, public testing::WithParamInterface<QString> {};
 
 TEST_P(DamagedDecisionFile, IsReportedAndTheMenuStays) {
-    PressWithTeam3File("3\r\n", QString::fromLatin1(GetParam()));
+    PressWithTeam3File("3\r\n", GetParam());
 
     ASSERT_EQ(dialogs_.Messages().size(), 1u);
     EXPECT_NE(dialogs_.Messages()[0].title, QStringLiteral("File does not exit"));
@@ -139,14 +141,15 @@ TEST_P(DamagedDecisionFile, IsReportedAndTheMenuStays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, DamagedDecisionFile,
-                         testing::Values("Command5", "cmdPrintDecisions", "cmdViewDecisions"),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                             return std::string(info.param);
+                         testing::Values(MainMenu::kCorrectDecisions, MainMenu::kPrintDecisions,
+                                         MainMenu::kViewDecisions),
+                         [](const testing::TestParamInfo<QString>& info) {
+                             return info.param.toStdString();
                          });
 
 // A decision file that ends early names itself, not the instructor's version.
 TEST_P(DamagedDecisionFile, ThatEndsEarlyShowsItsOwnDescription) {
-    PressWithTeam3File("B\r\n 2             3 \r\n 1500 \r\n", QString::fromLatin1(GetParam()));
+    PressWithTeam3File("B\r\n 2             3 \r\n 1500 \r\n", GetParam());
 
     const MessageBox expected{QStringLiteral("Error Number: 62\r\nInput past end of file: the "
                                              "decision file ") +
@@ -158,7 +161,7 @@ TEST_P(DamagedDecisionFile, ThatEndsEarlyShowsItsOwnDescription) {
     EXPECT_EQ(destination_.OpenCount(), 0);
 }
 
-class StoredDecisions : public MainMenu {
+class StoredDecisions : public MainMenuTest {
 protected:
     void SetUp() override {
         UseStandInDecisionScreen();
@@ -170,7 +173,7 @@ protected:
 };
 
 TEST_F(StoredDecisions, CorrectReadsTheFileOpensTheCorporateScreenAndHidesTheMenu) {
-    Click(ScreenId::Main, QStringLiteral("Command5"));
+    Click(ScreenId::Main, MainMenu::kCorrectDecisions);
     EXPECT_TRUE(dialogs_.Messages().empty());
     EXPECT_EQ(globals_->Decisions.CompanyNames(3), QStringLiteral("Alpha"));
     EXPECT_EQ(Session().CompanyNo, 3);
@@ -181,7 +184,7 @@ TEST_F(StoredDecisions, CorrectReadsTheFileOpensTheCorporateScreenAndHidesTheMen
 }
 
 TEST_F(StoredDecisions, PrintReadsTheFileAndPrintsTheRecapWhileTheMenuStays) {
-    Click(ScreenId::Main, QStringLiteral("cmdPrintDecisions"));
+    Click(ScreenId::Main, MainMenu::kPrintDecisions);
     EXPECT_TRUE(dialogs_.Messages().empty());
     EXPECT_EQ(globals_->Decisions.CompanyNames(3), QStringLiteral("Alpha"));
     EXPECT_EQ(destination_.OpenCount(), 1);
@@ -192,7 +195,7 @@ TEST_F(StoredDecisions, PrintReadsTheFileAndPrintsTheRecapWhileTheMenuStays) {
 // The recap on screen is the recap that prints, page for page, and nothing
 // is printed.
 TEST_F(StoredDecisions, ViewShowsTheRecapOnScreenAndPrintsNothing) {
-    Click(ScreenId::Main, QStringLiteral("cmdViewDecisions"));
+    Click(ScreenId::Main, MainMenu::kViewDecisions);
     EXPECT_TRUE(dialogs_.Messages().empty());
     EXPECT_EQ(destination_.OpenCount(), 0);
     const QList<PrintoutViewer*> viewers = ViewersOver(*screens_.Loaded(ScreenId::Main));
@@ -211,34 +214,39 @@ TEST_F(StoredDecisions, ViewShowsTheRecapOnScreenAndPrintsNothing) {
     EXPECT_EQ(viewed, printed);
 }
 
-// The menu's own controls keep their places and texts; the saved file's
-// label, folder and button come below them.
-TEST_F(MainMenu, TheSavedFileStandsBelowTheMenusOwnControls) {
+// The menu's own controls keep their places, sizes and texts in the left
+// column; the added ones stand in a right column of the same width, each
+// beside the own control it goes with, the saved file beside the advice on
+// where the files are; the title is centred over both.
+TEST_F(MainMenuTest, AddedControlsStandInAColumnBesideTheMenusOwn) {
     StartToMenuAsCompany3();
-    const QByteArray label = kSavedFileLabelName.toLatin1();
-    const QByteArray folder = kSavedFolderBoxName.toLatin1();
-    const QByteArray open = kOpenFolderButtonName.toLatin1();
+    QWidget* screen = screens_.Loaded(ScreenId::Main);
     const LayoutRow menu[] = {
-        {"Label1", {240, 120, 3495, 600}, "BRAVANTELLE 4th Edition - STUDENT MENU"},
-        {"Command1", {480, 1440, 3000, 372}, "Enter Decisions"},
-        {"Command5", {480, 1920, 3000, 375}, "Correct Decision(s) Already Made"},
-        {"cmdPrintDecisions", {480, 2400, 3000, 375}, "Print Your Decisions"},
-        {"Label3", {240, 2880, 3495, 1095}, nullptr},
-        {"Command3", {480, 4080, 3000, 375}, "Print the Period's Report"},
-        {"Command4", {480, 4560, 3000, 375}, "Exit"},
-        {"Label4", {240, 5040, 3495, 855}, nullptr},
-        {"cmdHistory", {480, 6000, 3000, 375}, "History and Standings"},
-        {label.constData(), {240, 6480, 5160, 480}, "Your team's files are in this folder:"},
-        {folder.constData(), {240, 7035, 3240, 285}, nullptr},
-        {open.constData(), {3600, 6990, 1800, 375}, "Open Folder"},
+        {MainMenu::kTitle, {2107, 120, 3495, 600}, "BRAVANTELLE 4th Edition - STUDENT MENU"},
+        {MainMenu::kEnterDecisions, {480, 1440, 3000, 372}, "Enter Decisions"},
+        {MainMenu::kCorrectDecisions, {480, 1920, 3000, 375}, "Correct Decision(s) Already Made"},
+        {MainMenu::kPrintDecisions, {480, 2400, 3000, 375}, "Print Your Decisions"},
+        {MainMenu::kResultsAdvice, {240, 2880, 3495, 1095}, nullptr},
+        {MainMenu::kPrintReport, {480, 4080, 3000, 375}, "Print the Period's Report"},
+        {MainMenu::kExit, {480, 4560, 3000, 375}, "Exit"},
+        {MainMenu::kLocationAdvice, {240, 5040, 3495, 855}, nullptr},
+        {MainMenu::kViewDecisions, {4215, 2400, 3000, 375}, "View on Screen"},
+        {MainMenu::kViewReport, {4215, 4080, 3000, 375}, "View on Screen"},
+        {MainMenu::kHistory, {4215, 4560, 3000, 375}, "History and Standings"},
+        {MainMenu::kSavedFile, {3975, 5040, 3495, 420}, "Your team's files are in this folder:"},
+        {MainMenu::kSavedFolder, {3975, 5565, 1815, 285}, nullptr},
+        {MainMenu::kOpenFolder, {5910, 5520, 1560, 375}, "Open Folder"},
     };
-    ExpectLayout(*screens_.Loaded(ScreenId::Main), menu);
+    ExpectLayout(*screen, menu);
+    const QWidget* title = Find<QWidget>(ScreenId::Main, MainMenu::kTitle);
+    ASSERT_NE(title, nullptr);
+    EXPECT_NEAR(title->geometry().center().x(), screen->width() / 2, 1);
 }
 
-class SavedFolder : public MainMenu {
+class SavedFolder : public MainMenuTest {
 protected:
     QString ShownFolder() {
-        auto* box = Find<QLineEdit>(ScreenId::Main, kSavedFolderBoxName);
+        auto* box = Find<QLineEdit>(ScreenId::Main, MainMenu::kSavedFolder);
         return box != nullptr ? box->text() : QString();
     }
 };
@@ -247,11 +255,11 @@ TEST_F(SavedFolder, BeforeASaveIsTheTeamsFolderWhichTheButtonOpens) {
     StartToMenuAsCompany3();
     const QString folder = context_.locations.sharedFolder.chopped(1);
     EXPECT_EQ(ShownFolder(), QDir::toNativeSeparators(folder));
-    auto* box = Find<QLineEdit>(ScreenId::Main, kSavedFolderBoxName);
+    auto* box = Find<QLineEdit>(ScreenId::Main, MainMenu::kSavedFolder);
     EXPECT_TRUE(box->isReadOnly());
     EXPECT_EQ(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name),
               QStringLiteral("Your team's files are in this folder:"));
-    Click(ScreenId::Main, kOpenFolderButtonName);
+    Click(ScreenId::Main, MainMenu::kOpenFolder);
     EXPECT_EQ(dialogs_.OpenedFolders(), std::vector<QString>{folder});
     EXPECT_TRUE(dialogs_.Messages().empty());
 }
@@ -261,10 +269,10 @@ TEST_F(SavedFolder, ThatIsMissingOrThatTheDesktopCannotOpenIsSaid) {
     const QString folder = context_.locations.sharedFolder.chopped(1);
     dialogs_.AnswerOpenFolder(false);
     dialogs_.AnswerMessage(MessageAnswer::Ok);
-    Click(ScreenId::Main, kOpenFolderButtonName);
+    Click(ScreenId::Main, MainMenu::kOpenFolder);
     ASSERT_TRUE(QDir(folder).removeRecursively());
     dialogs_.AnswerMessage(MessageAnswer::Ok);
-    Click(ScreenId::Main, kOpenFolderButtonName);
+    Click(ScreenId::Main, MainMenu::kOpenFolder);
 
     EXPECT_EQ(dialogs_.OpenedFolders(), std::vector<QString>{folder}) << "asked only once";
     const std::vector<MessageBox> expected{
@@ -280,10 +288,10 @@ TEST_F(SavedFolder, ThatIsMissingOrThatTheDesktopCannotOpenIsSaid) {
 
 // No results file: the report run shows error 53 and sends the user to the
 // configuration screen; the menu is hidden, not unloaded.
-TEST_F(MainMenu, ReportWithoutAResultsFileReturnsToTheConfiguration) {
+TEST_F(MainMenuTest, ReportWithoutAResultsFileReturnsToTheConfiguration) {
     StartToMenuAsCompany3();
     dialogs_.AnswerMessage(MessageAnswer::Ok);
-    Click(ScreenId::Main, QStringLiteral("Command3"));
+    Click(ScreenId::Main, MainMenu::kPrintReport);
 
     ASSERT_EQ(dialogs_.Messages().size(), 1u);
     const MessageBox& shown = dialogs_.Messages()[0];

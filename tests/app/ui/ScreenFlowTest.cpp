@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/ui/FrmConfigFiles.h"
+#include "app/ui/FrmMain.h"
 #include "base/ui/FixedLocations.h"
 #include "base/ui/ScreenLayout.h"
 #include "support/ui/ScreenFixture.h"
@@ -30,14 +32,16 @@ TEST_F(ScreenFlow, ContinueLoadsTheConfigurationWithTheFirstEntriesChosen) {
     EXPECT_EQ(screens_.Loaded(ScreenId::Title), nullptr);
     ASSERT_TRUE(screens_.IsVisible(ScreenId::ConfigFiles));
     const struct {
-        const char* list;
+        const QString& list;
         const char* shown;
-    } lists[] = {
-        {"cboIndustry", "A"}, {"cboPeriod", "1"}, {"cboNC", "1"}, {"cboStudentDecisions", ""}};
+    } lists[] = {{ConfigurationScreen::kIndustry, "A"},
+                 {ConfigurationScreen::kPeriod, "1"},
+                 {ConfigurationScreen::kCompany, "1"},
+                 {ConfigurationScreen::kLocation, ""}};
     for (const auto& row : lists) {
-        auto* list = Find<QComboBox>(ScreenId::ConfigFiles, QString::fromLatin1(row.list));
+        auto* list = Find<QComboBox>(ScreenId::ConfigFiles, row.list);
         ASSERT_NE(list, nullptr);
-        EXPECT_EQ(list->currentText(), QString::fromLatin1(row.shown)) << row.list;
+        EXPECT_EQ(list->currentText(), QString::fromLatin1(row.shown)) << row.list.toStdString();
     }
     EXPECT_EQ(Session().Industry, QStringLiteral("A"));
     EXPECT_EQ(Session().Period, 1);
@@ -59,25 +63,25 @@ TEST_F(ScreenFlow, ListsHoldTheirEntriesInOrder) {
     }
     const FixedLocations& fixed = context_.locations;
     const struct {
-        const char* list;
+        const QString& list;
         QStringList entries;
     } lists[] = {
-        {"cboIndustry", letters},
-        {"cboPeriod", numbers},
-        {"cboNC", numbers},
-        {"cboStudentDecisions",
+        {ConfigurationScreen::kIndustry, letters},
+        {ConfigurationScreen::kPeriod, numbers},
+        {ConfigurationScreen::kCompany, numbers},
+        {ConfigurationScreen::kLocation,
          {fixed.historyFolder, fixed.removableFolder, QStringLiteral("BROWSE For Files"),
           fixed.sharedFolder}},
     };
     for (const auto& row : lists) {
-        auto* list = Find<QComboBox>(ScreenId::ConfigFiles, QString::fromLatin1(row.list));
+        auto* list = Find<QComboBox>(ScreenId::ConfigFiles, row.list);
         ASSERT_NE(list, nullptr);
         QStringList entries;
         for (int i = 0; i < list->count(); ++i) {
             entries << list->itemText(i);
         }
-        EXPECT_EQ(entries, row.entries) << row.list;
-        EXPECT_FALSE(list->isEditable()) << row.list;
+        EXPECT_EQ(entries, row.entries) << row.list.toStdString();
+        EXPECT_FALSE(list->isEditable()) << row.list.toStdString();
     }
 }
 
@@ -129,8 +133,9 @@ LocationHints ExpectedHints() {
 TEST_F(ScreenFlow, HintsNameThePlacesOfTheLocationList) {
     const LocationHints expected = ExpectedHints();
     StartToMenu(QStringLiteral("1"), context_.locations.historyFolder);
-    auto* configurationHint = Find<QLabel>(ScreenId::ConfigFiles, QStringLiteral("Label4"));
-    auto* menuHint = Find<QLabel>(ScreenId::Main, QStringLiteral("Label4"));
+    auto* configurationHint =
+        Find<QLabel>(ScreenId::ConfigFiles, ConfigurationScreen::kLocationLabel);
+    auto* menuHint = Find<QLabel>(ScreenId::Main, MainMenu::kLocationAdvice);
     ASSERT_NE(configurationHint, nullptr);
     ASSERT_NE(menuHint, nullptr);
     EXPECT_EQ(QString(configurationHint->text()).remove(kWordJoiner), expected.configuration);
@@ -162,11 +167,10 @@ TEST_F(ScreenFlow, HintsNameThePlacesOfTheLocationList) {
 
 TEST_F(ScreenFlow, ChoicesTakeEffectAtOnce) {
     StartToConfiguration();
-    Choose(ScreenId::ConfigFiles, QStringLiteral("cboIndustry"), QStringLiteral("Z"));
-    Choose(ScreenId::ConfigFiles, QStringLiteral("cboPeriod"), QStringLiteral("10"));
-    Choose(ScreenId::ConfigFiles, QStringLiteral("cboNC"), QStringLiteral("12"));
-    Choose(ScreenId::ConfigFiles, QStringLiteral("cboStudentDecisions"),
-           context_.locations.sharedFolder);
+    Choose(ScreenId::ConfigFiles, ConfigurationScreen::kIndustry, QStringLiteral("Z"));
+    Choose(ScreenId::ConfigFiles, ConfigurationScreen::kPeriod, QStringLiteral("10"));
+    Choose(ScreenId::ConfigFiles, ConfigurationScreen::kCompany, QStringLiteral("12"));
+    Choose(ScreenId::ConfigFiles, ConfigurationScreen::kLocation, context_.locations.sharedFolder);
     EXPECT_EQ(Session().Industry, QStringLiteral("Z"));
     EXPECT_EQ(Session().Period, 10);
     EXPECT_EQ(Session().CompanyNo, 12);
@@ -176,7 +180,7 @@ TEST_F(ScreenFlow, ChoicesTakeEffectAtOnce) {
 TEST_F(ScreenFlow, ContinueWithoutALocationIsRefused) {
     StartToConfiguration();
     dialogs_.AnswerMessage(MessageAnswer::Ok);
-    Click(ScreenId::ConfigFiles, QStringLiteral("Command1"));
+    Click(ScreenId::ConfigFiles, ConfigurationScreen::kContinue);
     ASSERT_EQ(dialogs_.Messages().size(), 1u);
     EXPECT_EQ(dialogs_.Messages()[0], (MessageBox{kPickLocation, QStringLiteral("Brav4Student"),
                                                   MessageIcon::Error, MessageButtons::Ok}));
@@ -202,11 +206,11 @@ TEST_P(LocationChoice, OpensTheMenu) {
         ASSERT_TRUE(QDir().mkpath(location));
     }
     StartToConfiguration();
-    Choose(ScreenId::ConfigFiles, QStringLiteral("cboStudentDecisions"), location);
+    Choose(ScreenId::ConfigFiles, ConfigurationScreen::kLocation, location);
     if (row.createdMessage) {
         dialogs_.AnswerMessage(MessageAnswer::Ok);
     }
-    Click(ScreenId::ConfigFiles, QStringLiteral("Command1"));
+    Click(ScreenId::ConfigFiles, ConfigurationScreen::kContinue);
 
     std::vector<MessageBox> expected;
     if (row.createdMessage) {
@@ -241,10 +245,9 @@ TEST_F(ScreenFlow, HistoryFolderThatCannotBeMadeIsReportedAndTheScreenStays) {
     file.close();
     context_.locations.historyFolder = blocker + QStringLiteral("/BravStudentHistory/");
     StartToConfiguration();
-    Choose(ScreenId::ConfigFiles, QStringLiteral("cboStudentDecisions"),
-           context_.locations.historyFolder);
+    Choose(ScreenId::ConfigFiles, ConfigurationScreen::kLocation, context_.locations.historyFolder);
     dialogs_.AnswerMessage(MessageAnswer::Ok);
-    Click(ScreenId::ConfigFiles, QStringLiteral("Command1"));
+    Click(ScreenId::ConfigFiles, ConfigurationScreen::kContinue);
 
     ASSERT_EQ(dialogs_.Messages().size(), 1u);
     const MessageBox& shown = dialogs_.Messages()[0];
@@ -263,10 +266,9 @@ class MissingParentFolder : public ScreenFixture,
 TEST_P(MissingParentFolder, WarnsThenOpensTheMenu) {
     context_.locations.historyFolder = Home() + QStringLiteral("gone/BravStudentHistory/");
     StartToConfiguration();
-    Choose(ScreenId::ConfigFiles, QStringLiteral("cboStudentDecisions"),
-           context_.locations.historyFolder);
+    Choose(ScreenId::ConfigFiles, ConfigurationScreen::kLocation, context_.locations.historyFolder);
     dialogs_.AnswerMessage(GetParam());
-    Click(ScreenId::ConfigFiles, QStringLiteral("Command1"));
+    Click(ScreenId::ConfigFiles, ConfigurationScreen::kContinue);
 
     const QString text = QStringList{QStringLiteral("File: ") + context_.locations.historyFolder,
                                      QStringLiteral(" Cannot be found"),
@@ -290,7 +292,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, MissingParentFolder,
 struct ExitRow {
     const char* name;
     ScreenId screen;
-    const char* button;
+    QString button;
 };
 
 class ExitProgram : public ScreenFixture, public testing::WithParamInterface<ExitRow> {};
@@ -300,7 +302,7 @@ TEST_P(ExitProgram, UnloadsEveryScreenAndEnds) {
     if (GetParam().screen == ScreenId::ConfigFiles) {
         screens_.Show(ScreenId::ConfigFiles);
     }
-    Click(GetParam().screen, QString::fromLatin1(GetParam().button));
+    Click(GetParam().screen, GetParam().button);
     SettleUnloads();
     for (ScreenId id : {ScreenId::Title, ScreenId::ConfigFiles, ScreenId::Browse, ScreenId::Main,
                         ScreenId::Decision1, ScreenId::Decision2}) {
@@ -310,18 +312,17 @@ TEST_P(ExitProgram, UnloadsEveryScreenAndEnds) {
     EXPECT_TRUE(dialogs_.Messages().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ExitProgram,
-                         testing::Values(ExitRow{"Configuration", ScreenId::ConfigFiles, "cmdExit"},
-                                         ExitRow{"Menu", ScreenId::Main, "Command4"}),
-                         [](const testing::TestParamInfo<ExitRow>& info) {
-                             return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ExitProgram,
+    testing::Values(ExitRow{"Configuration", ScreenId::ConfigFiles, ConfigurationScreen::kExit},
+                    ExitRow{"Menu", ScreenId::Main, MainMenu::kExit}),
+    [](const testing::TestParamInfo<ExitRow>& info) { return info.param.name; });
 
 TEST_F(ScreenFlow, ConfigurationComesBackWithTheLastChoices) {
     StartToMenu(QStringLiteral("3"), context_.locations.removableFolder);
     screens_.Show(ScreenId::ConfigFiles);
-    auto* period = Find<QComboBox>(ScreenId::ConfigFiles, QStringLiteral("cboPeriod"));
-    auto* location = Find<QComboBox>(ScreenId::ConfigFiles, QStringLiteral("cboStudentDecisions"));
+    auto* period = Find<QComboBox>(ScreenId::ConfigFiles, ConfigurationScreen::kPeriod);
+    auto* location = Find<QComboBox>(ScreenId::ConfigFiles, ConfigurationScreen::kLocation);
     ASSERT_NE(period, nullptr);
     ASSERT_NE(location, nullptr);
     EXPECT_EQ(period->currentText(), QStringLiteral("3"));

@@ -21,6 +21,7 @@
 #include "base/Failure.h"
 #include "base/ui/QtDialogs.h"
 #include "support/LinuxOnly.h"
+#include "support/RaisedFailure.h"
 #include "support/ui/OffscreenNotes.h"
 
 #ifdef Q_OS_LINUX
@@ -244,12 +245,8 @@ TEST(QtDialogs, PrinterDialogOverASilentPrintSystemIsDeviceUnavailable) {
     const SilentPrintScheduler silent;
     QtDialogs dialogs;
     PrinterSetup setup;
-    try {
-        dialogs.ShowPrinterDialog(setup);
-        ADD_FAILURE() << "no failure raised";
-    } catch (const Failure& failure) {
-        EXPECT_EQ(failure.Number(), FailureNumber::DeviceUnavailable);
-    }
+    EXPECT_EQ(FailureNumberOf([&] { dialogs.ShowPrinterDialog(setup); }),
+              FailureNumber::DeviceUnavailable);
 }
 #else
 SKIPPED_WITHOUT_LINUX(QtDialogsPrinterDialog, "Qt's own printer dialog and a CUPS scheduler")

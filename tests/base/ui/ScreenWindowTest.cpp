@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "app/ui/FrmBrowse.h"
+#include "app/ui/FrmConfigFiles.h"
 #include "app/ui/FrmMain.h"
+#include "app/ui/FrmTitle.h"
 #include "support/ui/ScreenFixture.h"
 #include "support/ui/ScreenLayoutCheck.h"
 
@@ -14,7 +17,7 @@ namespace {
 // Each screen: its client size in twips, whether the user may resize it, the
 // controls that take the focus in tab order, and the first of them.
 struct WindowRow {
-    const char* name;
+    QString name;
     ScreenId id;
     const char* caption;
     int widthTwips;
@@ -55,7 +58,7 @@ protected:
 TEST_P(ScreenWindows, HaveTheirCaptionAndSize) {
     const WindowRow& row = GetParam();
     ASSERT_NE(Screen(), nullptr);
-    EXPECT_EQ(Screen()->objectName(), QString::fromLatin1(row.name));
+    EXPECT_EQ(Screen()->objectName(), row.name);
     EXPECT_EQ(Screen()->windowTitle(), QString::fromLatin1(row.caption));
     EXPECT_EQ(Screen()->size(), PxSize(row.widthTwips, row.heightTwips));
     EXPECT_EQ(Screen()->minimumSize() == Screen()->maximumSize(), !row.resizable);
@@ -92,38 +95,45 @@ TEST_P(ScreenWindows, FocusStartsOnTheFirstControlAndFollowsTheTabOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, ScreenWindows,
-    testing::Values(
-        WindowRow{
-            "frmTitle", ScreenId::Title, "Bravantelle Simulation", 4848, 6120, false, {"Command1"}},
-        WindowRow{
-            "frmConfigFiles",
-            ScreenId::ConfigFiles,
-            "Set Your Configuration for this session",
-            5700,
-            4740,
-            false,
-            {"cboIndustry", "cboPeriod", "cboNC", "cboStudentDecisions", "Command1", "cmdExit"}},
-        WindowRow{"frmBrowse",
-                  ScreenId::Browse,
-                  "Browse for the folder where you have Skarvane Files",
-                  4428,
-                  4740,
-                  true,
-                  {"Drive1", "Dir1", "cmdSelect", "cmdCancel"}},
-        WindowRow{"frmMain",
-                  ScreenId::Main,
-                  "Bravantelle  Student Menu",
-                  5640,
-                  7530,
-                  false,
-                  {"Command1", "Command3", "Command4", "Command5", "cmdPrintDecisions",
-                   "cmdViewDecisions", "cmdViewReport", "cmdHistory", kSavedFolderBoxName,
-                   kOpenFolderButtonName}}),
-    [](const testing::TestParamInfo<WindowRow>& info) { return info.param.name; });
+    testing::Values(WindowRow{TitleScreen::kScreen,
+                              ScreenId::Title,
+                              "Bravantelle Simulation",
+                              4848,
+                              6120,
+                              false,
+                              {TitleScreen::kContinue}},
+                    WindowRow{ConfigurationScreen::kScreen,
+                              ScreenId::ConfigFiles,
+                              "Set Your Configuration for this session",
+                              5700,
+                              4740,
+                              false,
+                              {ConfigurationScreen::kIndustry, ConfigurationScreen::kPeriod,
+                               ConfigurationScreen::kCompany, ConfigurationScreen::kLocation,
+                               ConfigurationScreen::kContinue, ConfigurationScreen::kExit}},
+                    WindowRow{BrowseScreen::kScreen,
+                              ScreenId::Browse,
+                              "Browse for the folder where you have Skarvane Files",
+                              4428,
+                              4740,
+                              true,
+                              {BrowseScreen::kDrives, BrowseScreen::kFolders, BrowseScreen::kChoose,
+                               BrowseScreen::kCancel}},
+                    WindowRow{MainMenu::kScreen,
+                              ScreenId::Main,
+                              "Bravantelle  Student Menu",
+                              7710,
+                              6060,
+                              false,
+                              {MainMenu::kEnterDecisions, MainMenu::kPrintReport, MainMenu::kExit,
+                               MainMenu::kCorrectDecisions, MainMenu::kPrintDecisions,
+                               MainMenu::kViewDecisions, MainMenu::kViewReport, MainMenu::kHistory,
+                               MainMenu::kSavedFolder, MainMenu::kOpenFolder}}),
+    [](const testing::TestParamInfo<WindowRow>& info) { return info.param.name.toStdString(); });
 
 TEST_F(ScreenFixture, EnterOnTheConfigurationScreenPressesContinue) {
     StartToConfiguration();
-    auto* industry = Find<QComboBox>(ScreenId::ConfigFiles, QStringLiteral("cboIndustry"));
+    auto* industry = Find<QComboBox>(ScreenId::ConfigFiles, ConfigurationScreen::kIndustry);
     ASSERT_NE(industry, nullptr);
     dialogs_.AnswerMessage(MessageAnswer::Ok);
     QTest::keyClick(industry, Qt::Key_Return);

@@ -15,7 +15,7 @@
 
 namespace {
 
-using CorporateScreen = DecisionScreenFixture;
+using CorporateScreenTest = DecisionScreenFixture;
 
 // Rows of the decision boxes, from the top: label text, box index, longest entry.
 struct QuestionRow {
@@ -42,7 +42,7 @@ const QuestionRow kQuestions[] = {
     {5880, "14. Incident Response - Check Manual for Maximum AMT", 13, 3},
 };
 
-TEST_F(CorporateScreen, LaysOutItsControlsAsTheLayoutTableSays) {
+TEST_F(CorporateScreenTest, LaysOutItsControlsAsTheLayoutTableSays) {
     EnterDecisions(1);
     QWidget* screen = screens_.Loaded(ScreenId::Decision1);
     ASSERT_NE(screen, nullptr);
@@ -51,80 +51,81 @@ TEST_F(CorporateScreen, LaysOutItsControlsAsTheLayoutTableSays) {
     EXPECT_EQ(screen->minimumSize(), screen->maximumSize());
 
     const LayoutRow controls[] = {
-        {"lblTitle", QRect(120, 120, 5775, 255), "CORPORATE DECISIONS"},
-        {"Label1", QRect(120, 480, 4335, 255),
+        {CorporateScreen::kTitle, QRect(120, 120, 5775, 255), "CORPORATE DECISIONS"},
+        {CorporateScreen::kCompanyLabel, QRect(120, 480, 4335, 255),
          "Company Number ----------------------------------------------------------------->"},
-        {"cboCN", QRect(4560, 480, 1335, 315), nullptr},
-        {"Label2", QRect(120, 840, 2895, 255),
+        {CorporateScreen::kCompany, QRect(4560, 480, 1335, 315), nullptr},
+        {CorporateScreen::kCompanyNameLabel, QRect(120, 840, 2895, 255),
          "Company Name ------------------------------------>"},
-        {"txtCName", QRect(3120, 840, 2775, 285), nullptr},
-        {"Label3", QRect(120, 6240, 2900, 492),
+        {CorporateScreen::kCompanyName, QRect(3120, 840, 2775, 285), nullptr},
+        {CorporateScreen::kIncidentAdvice, QRect(120, 6240, 2900, 492),
          "  You must enter the correct incident here in order to energize the entry box"},
-        {"cboIncident", QRect(3000, 6240, 612, 288), nullptr},
-        {"Label4", QRect(3720, 6240, 612, 440), "Max Value>>"},
-        {"lblMaxIncident", QRect(4560, 6240, 612, 372), "0"},
-        {"cmdDefault", QRect(120, 6960, 2055, 375), "Click for Default Values"},
-        {"cmdVerify", QRect(2280, 6960, 2175, 375), "Click for Verification Total >>"},
-        {"txtVerify", QRect(4560, 6960, 1335, 285), nullptr},
-        {"cmdBack", QRect(120, 7440, 2775, 375), "STOP and return to Menu"},
-        {"cmdEnterSBUDecisions", QRect(3000, 7440, 2775, 375), "NEXT (Enter SBU Decisions)"},
+        {CorporateScreen::kIncident, QRect(3000, 6240, 612, 288), nullptr},
+        {CorporateScreen::kMaxValueLabel, QRect(3720, 6240, 612, 440), "Max Value>>"},
+        {CorporateScreen::kMaxIncident, QRect(4560, 6240, 612, 372), "0"},
+        {CorporateScreen::kDefaults, QRect(120, 6960, 2055, 375), "Click for Default Values"},
+        {CorporateScreen::kVerify, QRect(2280, 6960, 2175, 375), "Click for Verification Total >>"},
+        {CorporateScreen::kVerifyTotal, QRect(4560, 6960, 1335, 285), nullptr},
+        {CorporateScreen::kBack, QRect(120, 7440, 2775, 375), "STOP and return to Menu"},
+        {CorporateScreen::kNext, QRect(3000, 7440, 2775, 375), "NEXT (Enter SBU Decisions)"},
     };
     ExpectLayout(*screen, controls);
     for (std::size_t row = 0; row < std::size(kQuestions); ++row) {
         const QuestionRow& q = kQuestions[row];
-        auto* label = Find<QLabel>(ScreenId::Decision1, QStringLiteral("lblQuestions_%1").arg(row));
+        auto* label =
+            Find<QLabel>(ScreenId::Decision1, CorporateScreen::Question(static_cast<int>(row)));
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->text(), QString::fromLatin1(q.label));
         EXPECT_EQ(label->geometry(), PxRect(QRect(120, q.top, 4335, 255))) << q.label;
-        QLineEdit* box = Box(ScreenId::Decision1, CorpBox(q.box));
+        QLineEdit* box = Box(ScreenId::Decision1, CorporateScreen::Decision(q.box));
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->geometry(), PxRect(QRect(4560, q.top, 1335, 285))) << q.box;
     }
 }
 
-TEST_F(CorporateScreen, WearsTheColoursAndFontsOfTheLayoutTable) {
+TEST_F(CorporateScreenTest, WearsTheColoursAndFontsOfTheLayoutTable) {
     EnterDecisions(1);
     const struct {
-        const char* name;
+        QString name;
         QPalette::ColorRole role;
         QColor colour;
     } rows[] = {
-        {"frmDecision1", QPalette::Window, QColor(0xE0, 0xE0, 0xE0)},
-        {"lblTitle", QPalette::Window, QColor(0xFF, 0xC0, 0xC0)},
-        {"Label1", QPalette::Window, QColor(0xFF, 0xFF, 0xC0)},
-        {"Label2", QPalette::Window, QColor(0xFF, 0xFF, 0xC0)},
-        {"lblQuestions_9", QPalette::Window, QColor(0xFF, 0xFF, 0xC0)},
-        {"cmdDefault", QPalette::Button, QColor(0xFF, 0xC0, 0x80)},
-        {"cmdVerify", QPalette::Button, QColor(0xFF, 0xE0, 0xC0)},
+        {CorporateScreen::kScreen, QPalette::Window, QColor(0xE0, 0xE0, 0xE0)},
+        {CorporateScreen::kTitle, QPalette::Window, QColor(0xFF, 0xC0, 0xC0)},
+        {CorporateScreen::kCompanyLabel, QPalette::Window, QColor(0xFF, 0xFF, 0xC0)},
+        {CorporateScreen::kCompanyNameLabel, QPalette::Window, QColor(0xFF, 0xFF, 0xC0)},
+        {CorporateScreen::Question(9), QPalette::Window, QColor(0xFF, 0xFF, 0xC0)},
+        {CorporateScreen::kDefaults, QPalette::Button, QColor(0xFF, 0xC0, 0x80)},
+        {CorporateScreen::kVerify, QPalette::Button, QColor(0xFF, 0xE0, 0xC0)},
     };
     QWidget* screen = screens_.Loaded(ScreenId::Decision1);
     for (const auto& row : rows) {
-        const QString name = QString::fromLatin1(row.name);
-        QWidget* widget = name == screen->objectName() ? screen : screen->findChild<QWidget*>(name);
-        ASSERT_NE(widget, nullptr) << row.name;
-        EXPECT_EQ(widget->palette().color(row.role), row.colour) << row.name;
+        QWidget* widget =
+            row.name == screen->objectName() ? screen : screen->findChild<QWidget*>(row.name);
+        ASSERT_NE(widget, nullptr) << row.name.toStdString();
+        EXPECT_EQ(widget->palette().color(row.role), row.colour) << row.name.toStdString();
     }
-    for (const char* name : {"cmdBack", "cmdEnterSBUDecisions"}) {
-        const QFont font =
-            Find<QPushButton>(ScreenId::Decision1, QString::fromLatin1(name))->font();
-        EXPECT_TRUE(font.bold()) << name;
-        EXPECT_DOUBLE_EQ(font.pointSizeF(), 7.8) << name;
-        EXPECT_EQ(font.family(), QStringLiteral("MS Sans Serif")) << name;
+    for (const QString& name : {CorporateScreen::kBack, CorporateScreen::kNext}) {
+        const QFont font = Find<QPushButton>(ScreenId::Decision1, name)->font();
+        EXPECT_TRUE(font.bold()) << name.toStdString();
+        EXPECT_DOUBLE_EQ(font.pointSizeF(), 7.8) << name.toStdString();
+        EXPECT_EQ(font.family(), QStringLiteral("MS Sans Serif")) << name.toStdString();
     }
-    EXPECT_TRUE(Find<QPushButton>(ScreenId::Decision1, QStringLiteral("cmdDefault"))->isDefault());
+    EXPECT_TRUE(Find<QPushButton>(ScreenId::Decision1, CorporateScreen::kDefaults)->isDefault());
 }
 
-TEST_F(CorporateScreen, TypingStopsAtTheLongestEntry) {
+TEST_F(CorporateScreenTest, TypingStopsAtTheLongestEntry) {
     EnterDecisions(2);
-    Choose(ScreenId::Decision1, QStringLiteral("cboIncident"), QStringLiteral("H"));
+    Choose(ScreenId::Decision1, CorporateScreen::kIncident, QStringLiteral("H"));
     for (const QuestionRow& q : kQuestions) {
-        Type(ScreenId::Decision1, CorpBox(q.box), QStringLiteral("1234567"));
-        EXPECT_EQ(Text(ScreenId::Decision1, CorpBox(q.box)),
+        Type(ScreenId::Decision1, CorporateScreen::Decision(q.box), QStringLiteral("1234567"));
+        EXPECT_EQ(Text(ScreenId::Decision1, CorporateScreen::Decision(q.box)),
                   QStringLiteral("1234567").left(q.longest))
             << q.box;
     }
-    Type(ScreenId::Decision1, QStringLiteral("txtCName"), QString(45, QLatin1Char('x')));
-    EXPECT_EQ(Text(ScreenId::Decision1, QStringLiteral("txtCName")), QString(39, QLatin1Char('x')));
+    Type(ScreenId::Decision1, CorporateScreen::kCompanyName, QString(45, QLatin1Char('x')));
+    EXPECT_EQ(Text(ScreenId::Decision1, CorporateScreen::kCompanyName),
+              QString(39, QLatin1Char('x')));
 }
 
 // Typed as key presses carrying text, which QTest cannot make for characters
@@ -136,9 +137,9 @@ void TypeCharacters(QWidget& box, const QString& text) {
     }
 }
 
-TEST_F(CorporateScreen, NameBoxRefusesWhatTheFileCannotHoldAndSaysWhy) {
+TEST_F(CorporateScreenTest, NameBoxRefusesWhatTheFileCannotHoldAndSaysWhy) {
     EnterDecisions(2);
-    QLineEdit* name = Box(ScreenId::Decision1, QStringLiteral("txtCName"));
+    QLineEdit* name = Box(ScreenId::Decision1, CorporateScreen::kCompanyName);
     ASSERT_NE(name, nullptr);
     TypeCharacters(*name, QStringLiteral("A B"));
     EXPECT_FALSE(QToolTip::isVisible());
@@ -179,78 +180,80 @@ TEST_P(CorporateTabOrder, SkipsDisabledAndHiddenControls) {
     const TabRow& row = GetParam();
     EnterDecisions(row.period);
     if (row.incident[0] != '\0') {
-        Choose(ScreenId::Decision1, QStringLiteral("cboIncident"),
-               QString::fromLatin1(row.incident));
+        Choose(ScreenId::Decision1, CorporateScreen::kIncident, QString::fromLatin1(row.incident));
     }
     QWidget* screen = screens_.Loaded(ScreenId::Decision1);
     ASSERT_NE(screen, nullptr);
     QStringList order = TabOrder(*screen);
     // The chain is a ring: start it at the first focus.
-    const qsizetype first = order.indexOf(QStringLiteral("cboCN"));
+    const qsizetype first = order.indexOf(CorporateScreen::kCompany);
     ASSERT_GE(first, 0);
     order = order.mid(first) + order.mid(0, first);
     EXPECT_EQ(order, row.order);
-    EXPECT_EQ(screen->focusWidget()->objectName(), QStringLiteral("cboCN"));
+    EXPECT_EQ(screen->focusWidget()->objectName(), CorporateScreen::kCompany);
 }
 
 // The defaults button in period 1 and the last period's button after it take
 // the same place in the order.
 QStringList CorpTabOrder(bool withBox13, const QString& defaultsPlace) {
-    QStringList order{"cboCN", "txtCName"};
+    QStringList order{CorporateScreen::kCompany, CorporateScreen::kCompanyName};
     for (int box : {1, 2, 3, 4, 5, 6, 7, 8, 9, 14, 10, 11, 12, 13}) {
         if (box != 13 || withBox13) {
-            order.append(QStringLiteral("txtCorpDecisions_%1").arg(box));
+            order.append(CorporateScreen::Decision(box));
         }
     }
-    order << "cmdVerify"
-          << "cmdEnterSBUDecisions"
-          << "cmdBack" << defaultsPlace;
-    return order << "txtVerify"
-                 << "cboIncident";
+    order << CorporateScreen::kVerify << CorporateScreen::kNext << CorporateScreen::kBack
+          << defaultsPlace;
+    return order << CorporateScreen::kVerifyTotal << CorporateScreen::kIncident;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, CorporateTabOrder,
-    testing::Values(
-        TabRow{"PeriodOneNoIncident", 1, "", CorpTabOrder(false, QStringLiteral("cmdDefault"))},
-        TabRow{"PeriodTwoNoIncident", 2, "", CorpTabOrder(false, kLastPeriodButtonName)},
-        TabRow{"PeriodTwoIncidentChosen", 2, "F", CorpTabOrder(true, kLastPeriodButtonName)}),
-    [](const testing::TestParamInfo<TabRow>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Screens, CorporateTabOrder,
+                         testing::Values(TabRow{"PeriodOneNoIncident", 1, "",
+                                                CorpTabOrder(false, CorporateScreen::kDefaults)},
+                                         TabRow{"PeriodTwoNoIncident", 2, "",
+                                                CorpTabOrder(false, CorporateScreen::kLastPeriod)},
+                                         TabRow{"PeriodTwoIncidentChosen", 2, "F",
+                                                CorpTabOrder(true, CorporateScreen::kLastPeriod)}),
+                         [](const testing::TestParamInfo<TabRow>& info) {
+                             return info.param.name;
+                         });
 
-TEST_F(CorporateScreen, IncidentSetsTheMaximumAndOpensBox13) {
+TEST_F(CorporateScreenTest, IncidentSetsTheMaximumAndOpensBox13) {
     EnterDecisions(2);
     const struct {
         const char* entry;
         int maximum;
     } rows[] = {{"H", 127}, {"A", 0}, {"N", 63}, {"", 0}, {"F", 10}};
     for (const auto& row : rows) {
-        Choose(ScreenId::Decision1, QStringLiteral("cboIncident"), QString::fromLatin1(row.entry));
+        Choose(ScreenId::Decision1, CorporateScreen::kIncident, QString::fromLatin1(row.entry));
         EXPECT_EQ(Session().MaxIncidentResponse, row.maximum) << row.entry;
-        EXPECT_EQ(Find<QLabel>(ScreenId::Decision1, QStringLiteral("lblMaxIncident"))->text(),
+        EXPECT_EQ(Find<QLabel>(ScreenId::Decision1, CorporateScreen::kMaxIncident)->text(),
                   QString::number(row.maximum));
-        EXPECT_EQ(Box(ScreenId::Decision1, CorpBox(13))->isEnabled(), row.entry[0] != '\0')
+        EXPECT_EQ(Box(ScreenId::Decision1, CorporateScreen::Decision(13))->isEnabled(),
+                  row.entry[0] != '\0')
             << row.entry;
     }
 }
 
-TEST_F(CorporateScreen, DefaultsFillTheBoxesAndTheIndustrysResearchBudget) {
+TEST_F(CorporateScreenTest, DefaultsFillTheBoxesAndTheIndustrysResearchBudget) {
     EnterDecisions(1);
     Session().CompanyCount = 3;
     globals_->Decisions.CorpDecisions(13, 2) = 5;
-    auto* defaults = Find<QPushButton>(ScreenId::Decision1, QStringLiteral("cmdDefault"));
+    auto* defaults = Find<QPushButton>(ScreenId::Decision1, CorporateScreen::kDefaults);
     ASSERT_TRUE(defaults->isVisibleTo(screens_.Loaded(ScreenId::Decision1)));
-    Type(ScreenId::Decision1, QStringLiteral("txtCName"), QStringLiteral("Alpha"));
-    Click(ScreenId::Decision1, QStringLiteral("cmdDefault"));
+    Type(ScreenId::Decision1, CorporateScreen::kCompanyName, QStringLiteral("Alpha"));
+    Click(ScreenId::Decision1, CorporateScreen::kDefaults);
     for (int i = 1; i <= 14; ++i) {
-        EXPECT_EQ(Text(ScreenId::Decision1, CorpBox(i)), i == 12 ? "31" : "0") << i;
+        EXPECT_EQ(Text(ScreenId::Decision1, CorporateScreen::Decision(i)), i == 12 ? "31" : "0")
+            << i;
     }
-    EXPECT_EQ(Text(ScreenId::Decision1, QStringLiteral("txtCName")), QStringLiteral("Alpha"));
+    EXPECT_EQ(Text(ScreenId::Decision1, CorporateScreen::kCompanyName), QStringLiteral("Alpha"));
     for (int c = 1; c <= 3; ++c) {
         EXPECT_EQ(globals_->Decisions.CorpDecisions(12, c), 31) << c;
         EXPECT_EQ(globals_->Decisions.CorpDecisions(13, c), 0) << c;
     }
     dialogs_.AnswerMessage(MessageAnswer::Ok);
-    Click(ScreenId::Decision1, QStringLiteral("cmdEnterSBUDecisions"));
+    Click(ScreenId::Decision1, CorporateScreen::kNext);
     ASSERT_EQ(dialogs_.Messages().size(), 1u);
     EXPECT_EQ(dialogs_.Messages()[0],
               (MessageBox{QStringLiteral("Incident Order must be selected!"),
@@ -258,32 +261,32 @@ TEST_F(CorporateScreen, DefaultsFillTheBoxesAndTheIndustrysResearchBudget) {
                           MessageButtons::Ok}));
 }
 
-TEST_F(CorporateScreen, VerifyShowsTheTotalAndRewritesBoxesFiveToNine) {
+TEST_F(CorporateScreenTest, VerifyShowsTheTotalAndRewritesBoxesFiveToNine) {
     EnterDecisions(2);
-    Choose(ScreenId::Decision1, QStringLiteral("cboIncident"), QStringLiteral("B"));
+    Choose(ScreenId::Decision1, CorporateScreen::kIncident, QStringLiteral("B"));
     TypeCorporate({"100", "0", "0", "10", "1", "050.0", "0", "0", "00", "0", "0", "31", "2", "0"});
-    Click(ScreenId::Decision1, QStringLiteral("cmdVerify"));
+    Click(ScreenId::Decision1, CorporateScreen::kVerify);
     EXPECT_TRUE(dialogs_.Messages().empty());
-    EXPECT_EQ(Text(ScreenId::Decision1, QStringLiteral("txtVerify")), QStringLiteral("194"));
-    EXPECT_TRUE(Box(ScreenId::Decision1, QStringLiteral("txtVerify"))->isReadOnly());
-    EXPECT_EQ(Text(ScreenId::Decision1, CorpBox(6)), QStringLiteral("50"));
-    EXPECT_EQ(Text(ScreenId::Decision1, CorpBox(9)), QStringLiteral("0"));
+    EXPECT_EQ(Text(ScreenId::Decision1, CorporateScreen::kVerifyTotal), QStringLiteral("194"));
+    EXPECT_TRUE(Box(ScreenId::Decision1, CorporateScreen::kVerifyTotal)->isReadOnly());
+    EXPECT_EQ(Text(ScreenId::Decision1, CorporateScreen::Decision(6)), QStringLiteral("50"));
+    EXPECT_EQ(Text(ScreenId::Decision1, CorporateScreen::Decision(9)), QStringLiteral("0"));
     EXPECT_EQ(globals_->Decisions.CorpDecisions(1, 1), 0);
 }
 
-TEST_F(CorporateScreen, RefusalShowsOneBoxAndKeepsTheEntries) {
+TEST_F(CorporateScreenTest, RefusalShowsOneBoxAndKeepsTheEntries) {
     EnterDecisions(2);
-    Choose(ScreenId::Decision1, QStringLiteral("cboIncident"), QStringLiteral("H"));
+    Choose(ScreenId::Decision1, CorporateScreen::kIncident, QStringLiteral("H"));
     TypeCorporate({"100", "0", "0", "10", "1", "50", "0", "0", "0", "0", "0", "31", "128", "0"});
     dialogs_.AnswerMessage(MessageAnswer::Ok);
-    Click(ScreenId::Decision1, QStringLiteral("cmdEnterSBUDecisions"));
+    Click(ScreenId::Decision1, CorporateScreen::kNext);
     ASSERT_EQ(dialogs_.Messages().size(), 1u);
     EXPECT_EQ(
         dialogs_.Messages()[0].text,
         QStringLiteral("Illegal value for Decision 14\r\nValid values are between 1 and 127"));
     EXPECT_TRUE(screens_.IsVisible(ScreenId::Decision1));
-    EXPECT_EQ(Text(ScreenId::Decision1, CorpBox(13)), QStringLiteral("128"));
-    EXPECT_EQ(Text(ScreenId::Decision1, QStringLiteral("txtVerify")), QString());
+    EXPECT_EQ(Text(ScreenId::Decision1, CorporateScreen::Decision(13)), QStringLiteral("128"));
+    EXPECT_EQ(Text(ScreenId::Decision1, CorporateScreen::kVerifyTotal), QString());
 }
 
 void SendFocusIn(QWidget& widget, Qt::FocusReason reason) {
@@ -296,10 +299,10 @@ void SendFocusOut(QWidget& widget) {
     QCoreApplication::sendEvent(&widget, &event);
 }
 
-TEST_F(CorporateScreen, FocusSelectsFromTheCaretOverTheTextsLength) {
+TEST_F(CorporateScreenTest, FocusSelectsFromTheCaretOverTheTextsLength) {
     EnterDecisions(2);
-    QLineEdit* box = Box(ScreenId::Decision1, CorpBox(1));
-    Type(ScreenId::Decision1, CorpBox(1), QStringLiteral("1234"));
+    QLineEdit* box = Box(ScreenId::Decision1, CorporateScreen::Decision(1));
+    Type(ScreenId::Decision1, CorporateScreen::Decision(1), QStringLiteral("1234"));
     const struct {
         int caret;
         Qt::FocusReason reason;
@@ -322,10 +325,10 @@ TEST_F(CorporateScreen, FocusSelectsFromTheCaretOverTheTextsLength) {
     EXPECT_EQ(box->text(), QStringLiteral("12349"));
 }
 
-TEST_F(CorporateScreen, FilledBoxesAreWhollySelectedOnTheirFirstFocus) {
+TEST_F(CorporateScreenTest, FilledBoxesAreWhollySelectedOnTheirFirstFocus) {
     EnterDecisions(1);
-    Click(ScreenId::Decision1, QStringLiteral("cmdDefault"));
-    QLineEdit* box = Box(ScreenId::Decision1, CorpBox(12));
+    Click(ScreenId::Decision1, CorporateScreen::kDefaults);
+    QLineEdit* box = Box(ScreenId::Decision1, CorporateScreen::Decision(12));
     SendFocusIn(*box, Qt::MouseFocusReason);
     EXPECT_EQ(box->selectedText(), QStringLiteral("31"));
     QTest::keyClicks(box, QStringLiteral("7"));

@@ -11,6 +11,8 @@
 #include "base/NumberText.h"
 #include "decisions/ChangedDecisionFile.h"
 #include "decisions/ui/DecisionScreenFixture.h"
+#include "decisions/ui/FrmDecision1.h"
+#include "decisions/ui/FrmDecision2.h"
 #include "support/MountedFolder.h"
 
 namespace {
@@ -19,8 +21,8 @@ class DecisionEntry : public DecisionScreenFixture {
 protected:
     // The menu names the saved file, when it changed and its folder.
     void ExpectMenuSays(const QString& file, const QString& folder) {
-        auto* label = Find<QLabel>(ScreenId::Main, kSavedFileLabelName);
-        auto* box = Find<QLineEdit>(ScreenId::Main, kSavedFolderBoxName);
+        auto* label = Find<QLabel>(ScreenId::Main, MainMenu::kSavedFile);
+        auto* box = Find<QLineEdit>(ScreenId::Main, MainMenu::kSavedFolder);
         ASSERT_TRUE(label != nullptr && box != nullptr);
         EXPECT_EQ(label->text(), QStringLiteral("Your decisions were saved as ") +
                                      QFileInfo(file).fileName() + QLatin1Char(' ') +
@@ -64,22 +66,22 @@ TEST_F(DecisionEntry, EnterDecisionsOpensBlankWithTheMenuStillVisible) {
     ASSERT_TRUE(screens_.IsVisible(ScreenId::Decision1));
     EXPECT_TRUE(screens_.IsVisible(ScreenId::Main));
     for (int i = 1; i <= 14; ++i) {
-        EXPECT_EQ(Text(ScreenId::Decision1, CorpBox(i)), QString()) << i;
+        EXPECT_EQ(Text(ScreenId::Decision1, CorporateScreen::Decision(i)), QString()) << i;
     }
-    EXPECT_EQ(Text(ScreenId::Decision1, QStringLiteral("txtCName")), QString());
-    EXPECT_EQ(Find<QComboBox>(ScreenId::Decision1, QStringLiteral("cboCN"))->currentText(),
+    EXPECT_EQ(Text(ScreenId::Decision1, CorporateScreen::kCompanyName), QString());
+    EXPECT_EQ(Find<QComboBox>(ScreenId::Decision1, CorporateScreen::kCompany)->currentText(),
               QStringLiteral("1"));
-    EXPECT_FALSE(Box(ScreenId::Decision1, CorpBox(13))->isEnabled());
-    EXPECT_EQ(Find<QLabel>(ScreenId::Decision1, QStringLiteral("lblMaxIncident"))->text(),
+    EXPECT_FALSE(Box(ScreenId::Decision1, CorporateScreen::Decision(13))->isEnabled());
+    EXPECT_EQ(Find<QLabel>(ScreenId::Decision1, CorporateScreen::kMaxIncident)->text(),
               QStringLiteral("0"));
 }
 
 TEST_F(DecisionEntry, NextSaveWritesTheDecisionFileAndReturnsToTheMenu) {
     EnterDecisions(2);
-    Choose(ScreenId::Decision1, QStringLiteral("cboIncident"), QStringLiteral("B"));
+    Choose(ScreenId::Decision1, CorporateScreen::kIncident, QStringLiteral("B"));
     TypeCorporate(kCorporate);
-    Type(ScreenId::Decision1, QStringLiteral("txtCName"), QStringLiteral("Alpha"));
-    Click(ScreenId::Decision1, QStringLiteral("cmdEnterSBUDecisions"));
+    Type(ScreenId::Decision1, CorporateScreen::kCompanyName, QStringLiteral("Alpha"));
+    Click(ScreenId::Decision1, CorporateScreen::kNext);
     SettleUnloads();
     EXPECT_EQ(screens_.Loaded(ScreenId::Decision1), nullptr);
     ASSERT_TRUE(screens_.IsVisible(ScreenId::Decision2));
@@ -87,8 +89,8 @@ TEST_F(DecisionEntry, NextSaveWritesTheDecisionFileAndReturnsToTheMenu) {
     EXPECT_EQ(globals_->Decisions.CompanyNames(1), QStringLiteral("Alpha"));
 
     TypeSbu(1, kSbu1);
-    Type(ScreenId::Decision2, QStringLiteral("txtSBULocation"), QStringLiteral("4"));
-    Click(ScreenId::Decision2, QStringLiteral("cmdSave"));
+    Type(ScreenId::Decision2, SbuScreen::kLocation, QStringLiteral("4"));
+    Click(ScreenId::Decision2, SbuScreen::kSave);
     SettleUnloads();
 
     EXPECT_TRUE(dialogs_.Messages().empty());
@@ -100,13 +102,13 @@ TEST_F(DecisionEntry, NextSaveWritesTheDecisionFileAndReturnsToTheMenu) {
 
 TEST_F(DecisionEntry, BlankNameIsSavedAsTheCompanyNumber) {
     EnterDecisions(2);
-    Choose(ScreenId::Decision1, QStringLiteral("cboIncident"), QStringLiteral("B"));
+    Choose(ScreenId::Decision1, CorporateScreen::kIncident, QStringLiteral("B"));
     TypeCorporate(kCorporate);
-    Type(ScreenId::Decision1, QStringLiteral("txtCName"), QStringLiteral("   "));
-    Click(ScreenId::Decision1, QStringLiteral("cmdEnterSBUDecisions"));
+    Type(ScreenId::Decision1, CorporateScreen::kCompanyName, QStringLiteral("   "));
+    Click(ScreenId::Decision1, CorporateScreen::kNext);
     TypeSbu(1, kSbu1);
-    Type(ScreenId::Decision2, QStringLiteral("txtSBULocation"), QStringLiteral("4"));
-    Click(ScreenId::Decision2, QStringLiteral("cmdSave"));
+    Type(ScreenId::Decision2, SbuScreen::kLocation, QStringLiteral("4"));
+    Click(ScreenId::Decision2, SbuScreen::kSave);
     EXPECT_EQ(ReadAll(DecisionFilePath()), ExpectedFile("Company 1"));
 }
 
@@ -119,35 +121,35 @@ TEST_F(DecisionEntry, CorrectingShowsTheStoredValuesAndSavesAgain) {
     file.write(stored);
     file.close();
 
-    Click(ScreenId::Main, QStringLiteral("Command5"));
+    Click(ScreenId::Main, MainMenu::kCorrectDecisions);
     ASSERT_TRUE(screens_.IsVisible(ScreenId::Decision1));
     EXPECT_FALSE(screens_.IsVisible(ScreenId::Main));
     const QStringList shown{"100", "0", "0", "10", "1",  "0.5", "0",
                             "0",   "0", "0", "0",  "31", "2",   "0"};
     for (int i = 1; i <= 14; ++i) {
-        EXPECT_EQ(Text(ScreenId::Decision1, CorpBox(i)), shown[i - 1]) << i;
+        EXPECT_EQ(Text(ScreenId::Decision1, CorporateScreen::Decision(i)), shown[i - 1]) << i;
     }
-    EXPECT_EQ(Text(ScreenId::Decision1, QStringLiteral("txtCName")), QStringLiteral("Alpha"));
-    EXPECT_FALSE(Box(ScreenId::Decision1, CorpBox(13))->isEnabled());
+    EXPECT_EQ(Text(ScreenId::Decision1, CorporateScreen::kCompanyName), QStringLiteral("Alpha"));
+    EXPECT_FALSE(Box(ScreenId::Decision1, CorporateScreen::Decision(13))->isEnabled());
 
     dialogs_.AnswerMessage(MessageAnswer::Ok);
-    Click(ScreenId::Decision1, QStringLiteral("cmdEnterSBUDecisions"));
+    Click(ScreenId::Decision1, CorporateScreen::kNext);
     ASSERT_EQ(dialogs_.Messages().size(), 1u);
     EXPECT_EQ(dialogs_.Messages()[0].text, QStringLiteral("Incident Order must be selected!"));
     EXPECT_TRUE(screens_.IsVisible(ScreenId::Decision1));
 
-    Choose(ScreenId::Decision1, QStringLiteral("cboIncident"), QStringLiteral("C"));
-    Type(ScreenId::Decision1, CorpBox(6), QStringLiteral("50"));
-    Click(ScreenId::Decision1, QStringLiteral("cmdEnterSBUDecisions"));
+    Choose(ScreenId::Decision1, CorporateScreen::kIncident, QStringLiteral("C"));
+    Type(ScreenId::Decision1, CorporateScreen::Decision(6), QStringLiteral("50"));
+    Click(ScreenId::Decision1, CorporateScreen::kNext);
     ASSERT_TRUE(screens_.IsVisible(ScreenId::Decision2));
     for (int k = 1; k <= 14; ++k) {
-        EXPECT_EQ(Text(ScreenId::Decision2, SbuBox(k, 1)), kSbu1[k - 1]) << k;
-        EXPECT_EQ(Text(ScreenId::Decision2, SbuBox(k, 3)), QStringLiteral("0")) << k;
+        EXPECT_EQ(Text(ScreenId::Decision2, SbuScreen::Box(k, 1)), kSbu1[k - 1]) << k;
+        EXPECT_EQ(Text(ScreenId::Decision2, SbuScreen::Box(k, 3)), QStringLiteral("0")) << k;
     }
-    EXPECT_EQ(Text(ScreenId::Decision2, QStringLiteral("txtSBULocation")), QStringLiteral("4"));
+    EXPECT_EQ(Text(ScreenId::Decision2, SbuScreen::kLocation), QStringLiteral("4"));
 
     dialogs_.ClearRecord();
-    Click(ScreenId::Decision2, QStringLiteral("cmdSave"));
+    Click(ScreenId::Decision2, SbuScreen::kSave);
     SettleUnloads();
     EXPECT_TRUE(dialogs_.Messages().empty()) << "the run read the file it replaces";
     EXPECT_TRUE(screens_.IsVisible(ScreenId::Main));
@@ -159,10 +161,10 @@ TEST_F(DecisionEntry, StopLeavesTheRecordAsItWas) {
     globals_->Decisions.CorpDecisions(1, 1) = 42;
     globals_->Decisions.CompanyNames(1) = QStringLiteral("Before");
     EnterDecisions(2);
-    Choose(ScreenId::Decision1, QStringLiteral("cboIncident"), QStringLiteral("B"));
+    Choose(ScreenId::Decision1, CorporateScreen::kIncident, QStringLiteral("B"));
     TypeCorporate(kCorporate);
-    Type(ScreenId::Decision1, QStringLiteral("txtCName"), QStringLiteral("After"));
-    Click(ScreenId::Decision1, QStringLiteral("cmdBack"));
+    Type(ScreenId::Decision1, CorporateScreen::kCompanyName, QStringLiteral("After"));
+    Click(ScreenId::Decision1, CorporateScreen::kBack);
     SettleUnloads();
     EXPECT_EQ(screens_.Loaded(ScreenId::Decision1), nullptr);
     EXPECT_TRUE(screens_.IsVisible(ScreenId::Main));
@@ -177,12 +179,12 @@ protected:
     // Through NEXT to the SBU screen with SBU 1 typed in.
     void ReachSbuScreen() {
         EnterDecisions(2);
-        Choose(ScreenId::Decision1, QStringLiteral("cboIncident"), QStringLiteral("B"));
+        Choose(ScreenId::Decision1, CorporateScreen::kIncident, QStringLiteral("B"));
         TypeCorporate(kCorporate);
-        Type(ScreenId::Decision1, QStringLiteral("txtCName"), QStringLiteral("Alpha"));
-        Click(ScreenId::Decision1, QStringLiteral("cmdEnterSBUDecisions"));
+        Type(ScreenId::Decision1, CorporateScreen::kCompanyName, QStringLiteral("Alpha"));
+        Click(ScreenId::Decision1, CorporateScreen::kNext);
         TypeSbu(1, kSbu1);
-        Type(ScreenId::Decision2, QStringLiteral("txtSBULocation"), QStringLiteral("4"));
+        Type(ScreenId::Decision2, SbuScreen::kLocation, QStringLiteral("4"));
     }
 
     // The earlier file is one that this run has not read: Save asks first.
@@ -191,9 +193,9 @@ protected:
     void ExpectEntriesKept() {
         ASSERT_TRUE(screens_.IsVisible(ScreenId::Decision2));
         for (int k = 1; k <= 14; ++k) {
-            EXPECT_EQ(Text(ScreenId::Decision2, SbuBox(k, 1)), kSbu1[k - 1]) << k;
+            EXPECT_EQ(Text(ScreenId::Decision2, SbuScreen::Box(k, 1)), kSbu1[k - 1]) << k;
         }
-        EXPECT_EQ(Text(ScreenId::Decision2, QStringLiteral("txtSBULocation")), QStringLiteral("4"));
+        EXPECT_EQ(Text(ScreenId::Decision2, SbuScreen::kLocation), QStringLiteral("4"));
     }
 };
 
@@ -202,7 +204,7 @@ TEST_F(FailedSave, MissingFolderIsReportedAndTheEntriesStayForAnotherTry) {
     ASSERT_TRUE(QDir(context_.locations.historyFolder).removeRecursively());
     dialogs_.AnswerMessage(MessageAnswer::Ok);
     dialogs_.AnswerMessage(MessageAnswer::No);
-    Click(ScreenId::Decision2, QStringLiteral("cmdSave"));
+    Click(ScreenId::Decision2, SbuScreen::kSave);
 
     ASSERT_EQ(dialogs_.Messages().size(), 2u);
     EXPECT_TRUE(dialogs_.Messages()[0].text.startsWith(QStringLiteral("Error Number: 76\r\n")));
@@ -213,7 +215,7 @@ TEST_F(FailedSave, MissingFolderIsReportedAndTheEntriesStayForAnotherTry) {
 
     ASSERT_TRUE(QDir().mkpath(context_.locations.historyFolder));
     dialogs_.ClearRecord();
-    Click(ScreenId::Decision2, QStringLiteral("cmdSave"));
+    Click(ScreenId::Decision2, SbuScreen::kSave);
     SettleUnloads();
     EXPECT_TRUE(dialogs_.Messages().empty());
     EXPECT_EQ(screens_.Loaded(ScreenId::Decision2), nullptr);
@@ -225,7 +227,7 @@ TEST_F(FailedSave, AnsweringYesReturnsToTheMenuWithoutAFile) {
     ASSERT_TRUE(QDir(context_.locations.historyFolder).removeRecursively());
     dialogs_.AnswerMessage(MessageAnswer::Ok);
     dialogs_.AnswerMessage(MessageAnswer::Yes);
-    Click(ScreenId::Decision2, QStringLiteral("cmdSave"));
+    Click(ScreenId::Decision2, SbuScreen::kSave);
     SettleUnloads();
     EXPECT_EQ(dialogs_.Messages().size(), 2u);
     EXPECT_EQ(screens_.Loaded(ScreenId::Decision2), nullptr);
@@ -250,7 +252,7 @@ TEST_F(FailedSave, FullDiskKeepsTheEarlierFileWhole) {
     AnswerReplaceEarlierFile();
     dialogs_.AnswerMessage(MessageAnswer::Ok);
     dialogs_.AnswerMessage(MessageAnswer::No);
-    Click(ScreenId::Decision2, QStringLiteral("cmdSave"));
+    Click(ScreenId::Decision2, SbuScreen::kSave);
 
     ASSERT_EQ(dialogs_.Messages().size(), 3u);
     EXPECT_EQ(dialogs_.Messages()[0].title, QStringLiteral("Replace the decision file?"));
@@ -274,7 +276,7 @@ TEST_F(FailedSave, ReadOnlyFolderKeepsTheEarlierFileWhole) {
     AnswerReplaceEarlierFile();
     dialogs_.AnswerMessage(MessageAnswer::Ok);
     dialogs_.AnswerMessage(MessageAnswer::No);
-    Click(ScreenId::Decision2, QStringLiteral("cmdSave"));
+    Click(ScreenId::Decision2, SbuScreen::kSave);
 
     ASSERT_EQ(dialogs_.Messages().size(), 3u);
     EXPECT_EQ(dialogs_.Messages()[0].title, QStringLiteral("Replace the decision file?"));
@@ -291,7 +293,7 @@ TEST_F(FailedSave, FileThatCannotBeReplacedIsReported) {
     ASSERT_TRUE(QDir().mkpath(DecisionFilePath()));
     dialogs_.AnswerMessage(MessageAnswer::Ok);
     dialogs_.AnswerMessage(MessageAnswer::No);
-    Click(ScreenId::Decision2, QStringLiteral("cmdSave"));
+    Click(ScreenId::Decision2, SbuScreen::kSave);
 
     ASSERT_EQ(dialogs_.Messages().size(), 2u);
     EXPECT_TRUE(dialogs_.Messages()[0].text.startsWith(QStringLiteral("Error Number: 75\r\n")));

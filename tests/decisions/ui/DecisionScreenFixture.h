@@ -23,9 +23,6 @@ protected:
     void TypeSbu(int s, const QStringList& texts);
 
     QString Text(ScreenId id, const QString& name);
-    static QString CorpBox(int index) { return QStringLiteral("txtCorpDecisions_%1").arg(index); }
-    // The name of the grid box of row k (1..14) for SBU s.
-    static QString SbuBox(int k, int s);
 
     QString DecisionFilePath() const;
 };

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "app/ui/FrmMain.h"
 #include "base/GlobalVariables.h"
 #include "decisions/ui/DecisionScreenFixture.h"
+#include "decisions/ui/FrmDecision1.h"
+#include "decisions/ui/FrmDecision2.h"
 #include "support/RealisticIndustry.h"
 #include "support/ResultsFileWriter.h"
 
@@ -16,13 +19,13 @@ using EndToEnd = DecisionScreenFixture;
 
 TEST_F(EndToEnd, EnterSaveAndPrintThePeriodsReport) {
     EnterDecisions(2);
-    Choose(ScreenId::Decision1, QStringLiteral("cboIncident"), QStringLiteral("B"));
+    Choose(ScreenId::Decision1, CorporateScreen::kIncident, QStringLiteral("B"));
     TypeCorporate({"100", "0", "0", "10", "1", "50", "0", "0", "0", "0", "0", "31", "2", "0"});
-    Type(ScreenId::Decision1, QStringLiteral("txtCName"), QStringLiteral("Alpha Works"));
-    Click(ScreenId::Decision1, QStringLiteral("cmdEnterSBUDecisions"));
+    Type(ScreenId::Decision1, CorporateScreen::kCompanyName, QStringLiteral("Alpha Works"));
+    Click(ScreenId::Decision1, CorporateScreen::kNext);
     TypeSbu(1, {"500", "125", "65", "65", "0", "200", "3", "-2", "2.5", "10", "1", "0", "0", "1"});
-    Type(ScreenId::Decision2, QStringLiteral("txtSBULocation"), QStringLiteral("4"));
-    Click(ScreenId::Decision2, QStringLiteral("cmdSave"));
+    Type(ScreenId::Decision2, SbuScreen::kLocation, QStringLiteral("4"));
+    Click(ScreenId::Decision2, SbuScreen::kSave);
     SettleUnloads();
     ASSERT_TRUE(dialogs_.Messages().empty()) << dialogs_.Messages()[0].text.toStdString();
     ASSERT_TRUE(screens_.IsVisible(ScreenId::Main));
@@ -36,7 +39,7 @@ TEST_F(EndToEnd, EnterSaveAndPrintThePeriodsReport) {
                    ResultsFileWriter(*industry, 1).Bytes());
 
     dialogs_.AnswerMessage(MessageAnswer::Yes);
-    Click(ScreenId::Main, QStringLiteral("Command3"));
+    Click(ScreenId::Main, MainMenu::kPrintReport);
     ASSERT_EQ(dialogs_.Messages().size(), 1u);
     EXPECT_EQ(dialogs_.Messages()[0].title, QStringLiteral("CLICK YES TO PRINT IMMEDIATELY"));
     EXPECT_EQ(destination_.OpenCount(), 1);

@@ -5,8 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include "app/ui/FrmConfigFiles.h"
+#include "app/ui/FrmMain.h"
+#include "app/ui/FrmTitle.h"
 #include "base/GlobalVariables.h"
 #include "decisions/ui/DecisionScreenFixture.h"
+#include "decisions/ui/FrmDecision1.h"
+#include "decisions/ui/FrmDecision2.h"
 #include "support/RealisticIndustry.h"
 #include "support/ResultsFileWriter.h"
 
@@ -24,10 +29,10 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(screen)) << screen->objectName().toStdString();
     }
 
-    void ExpectFocusOn(const char* control) {
+    void ExpectFocusOn(const QString& control) {
         QWidget* focused = QApplication::focusWidget();
-        ASSERT_NE(focused, nullptr) << "nothing has the focus, expected " << control;
-        EXPECT_EQ(focused->objectName(), QString::fromLatin1(control));
+        ASSERT_NE(focused, nullptr) << "nothing has the focus, expected " << control.toStdString();
+        EXPECT_EQ(focused->objectName(), control);
     }
 
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -66,21 +71,21 @@ TEST_F(KeyboardOnly, AWholePeriodFromTheTitleToPrintingAndExit) {
 
     screens_.Show(ScreenId::Title);
     ExpectActive(ScreenId::Title);
-    ExpectFocusOn("Command1");
+    ExpectFocusOn(TitleScreen::kContinue);
     Press(Qt::Key_Space);
 
     ExpectActive(ScreenId::ConfigFiles);
-    ExpectFocusOn("cboIndustry");
+    ExpectFocusOn(ConfigurationScreen::kIndustry);
     Type(QStringLiteral("B"));
     Tab();
     Type(QStringLiteral("3"));
     Tab();
     Type(QStringLiteral("3"));
     Tab();
-    ExpectFocusOn("cboStudentDecisions");
+    ExpectFocusOn(ConfigurationScreen::kLocation);
     Press(Qt::Key_Down);
     Tab();
-    ExpectFocusOn("Command1");
+    ExpectFocusOn(ConfigurationScreen::kContinue);
     Press(Qt::Key_Return);
     EXPECT_EQ(Session().Industry, QStringLiteral("B"));
     EXPECT_EQ(Session().Period, 3);
@@ -88,49 +93,49 @@ TEST_F(KeyboardOnly, AWholePeriodFromTheTitleToPrintingAndExit) {
     EXPECT_EQ(Session().FileLocation, context_.locations.historyFolder);
 
     ExpectActive(ScreenId::Main);
-    ExpectFocusOn("Command1");
+    ExpectFocusOn(MainMenu::kEnterDecisions);
     Press(Qt::Key_Return);
 
     ExpectActive(ScreenId::Decision1);
-    ExpectFocusOn("cboCN");
+    ExpectFocusOn(CorporateScreen::kCompany);
     // Back round to the incident list, which opens box 13 (screen item 14).
     Press(Qt::Key_Tab, Qt::ShiftModifier);
-    ExpectFocusOn("cboIncident");
+    ExpectFocusOn(CorporateScreen::kIncident);
     Type(QStringLiteral("B"));
     Tab(2);
-    ExpectFocusOn("txtCName");
+    ExpectFocusOn(CorporateScreen::kCompanyName);
     Type(QStringLiteral("Alpha Works"));
     Tab();
     // Screen items 1 to 14: boxes 1 to 9, 14, 10, 11, 12, 13.
     TypeAndTab({"100", "0", "0", "10", "1", "50", "0", "0", "0", "0", "0", "0", "31", "2"});
-    ExpectFocusOn("cmdVerify");
+    ExpectFocusOn(CorporateScreen::kVerify);
     Press(Qt::Key_Space);
-    EXPECT_EQ(Text(ScreenId::Decision1, QStringLiteral("txtVerify")), QStringLiteral("194"));
+    EXPECT_EQ(Text(ScreenId::Decision1, CorporateScreen::kVerifyTotal), QStringLiteral("194"));
     Tab();
-    ExpectFocusOn("cmdEnterSBUDecisions");
+    ExpectFocusOn(CorporateScreen::kNext);
     Press(Qt::Key_Return);
 
     ExpectActive(ScreenId::Decision2);
-    ExpectFocusOn("txtPriceUnit_1");
+    ExpectFocusOn(SbuScreen::Box(Sbu::Price, 1));
     TypeAndTab({"500", "125", "65", "65", "0", "200", "3", "-2", "2.5", "10", "1", "0", "0", "1"});
-    ExpectFocusOn("txtSBULocation");
+    ExpectFocusOn(SbuScreen::kLocation);
     Type(QStringLiteral("4"));
     // Round the columns of SBUs 2 to 4, which keep their zeros.
     Tab(1 + 3 * 14);
-    ExpectFocusOn("cmdVerify");
+    ExpectFocusOn(SbuScreen::kVerify);
     Press(Qt::Key_Space);
-    EXPECT_EQ(Text(ScreenId::Decision2, QStringLiteral("txtVerify_1")), QStringLiteral("974.5"));
+    EXPECT_EQ(Text(ScreenId::Decision2, SbuScreen::VerifyTotal(1)), QStringLiteral("974.5"));
     Tab();
-    ExpectFocusOn("cmdSave");
+    ExpectFocusOn(SbuScreen::kSave);
     Press(Qt::Key_Return);
     EXPECT_TRUE(QFile::exists(context_.locations.historyFolder + QStringLiteral("Team3.B3")));
     EXPECT_EQ(globals_->Decisions.CompanyNames(3), QStringLiteral("Alpha Works"));
     EXPECT_EQ(globals_->Decisions.SbuDecisions(15, 1, 3), 4);
 
     ExpectActive(ScreenId::Main);
-    ExpectFocusOn("Command1");
+    ExpectFocusOn(MainMenu::kEnterDecisions);
     Tab(4);
-    ExpectFocusOn("cmdPrintDecisions");
+    ExpectFocusOn(MainMenu::kPrintDecisions);
     Press(Qt::Key_Space);
     EXPECT_EQ(destination_.OpenCount(), 1);
     EXPECT_TRUE(destination_.Text().contains(QStringLiteral("Alpha Works")));
@@ -138,14 +143,14 @@ TEST_F(KeyboardOnly, AWholePeriodFromTheTitleToPrintingAndExit) {
     // Past the two View on Screen buttons, History and Standings, the saved
     // file's folder and Open Folder, round to the report's.
     Tab(7);
-    ExpectFocusOn("Command3");
+    ExpectFocusOn(MainMenu::kPrintReport);
     dialogs_.AnswerMessage(MessageAnswer::Yes);
     Press(Qt::Key_Return);
     EXPECT_EQ(destination_.OpenCount(), 2);
     EXPECT_EQ(destination_.Text().count(QLatin1Char('\f')), 3 + 1) << "recap and report pages";
 
     Tab();
-    ExpectFocusOn("Command4");
+    ExpectFocusOn(MainMenu::kExit);
     Press(Qt::Key_Space);
     EXPECT_EQ(endRequests_, 1);
     ASSERT_EQ(dialogs_.Messages().size(), 1u);

@@ -11,6 +11,7 @@
 #include "decisions/DecisionFile.h"
 #include "decisions/ui/DecisionScreenFixture.h"
 #include "decisions/ui/FrmDecision1.h"
+#include "decisions/ui/FrmDecision2.h"
 #include "support/ResultsFileWriter.h"
 #include "support/ui/ScreenLayoutCheck.h"
 
@@ -53,7 +54,7 @@ protected:
     }
 
     QPushButton* LastPeriodButton() {
-        return Find<QPushButton>(ScreenId::Decision1, kLastPeriodButtonName);
+        return Find<QPushButton>(ScreenId::Decision1, CorporateScreen::kLastPeriod);
     }
 
     QString TeamFile(const char* name) const {
@@ -68,7 +69,7 @@ TEST_F(LastPeriod, ButtonTakesTheDefaultsPlaceAndLookFromPeriodTwo) {
         EnterDecisions(period);
         QWidget* screen = screens_.Loaded(ScreenId::Decision1);
         QPushButton* button = LastPeriodButton();
-        auto* defaults = Find<QPushButton>(ScreenId::Decision1, QStringLiteral("cmdDefault"));
+        auto* defaults = Find<QPushButton>(ScreenId::Decision1, CorporateScreen::kDefaults);
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->isVisibleTo(screen), period != 1) << period;
         EXPECT_EQ(defaults->isVisibleTo(screen), period == 1) << period;
@@ -86,18 +87,21 @@ TEST_F(LastPeriod, ButtonTakesTheDefaultsPlaceAndLookFromPeriodTwo) {
 TEST_F(LastPeriod, FillsTheBoxesAndNameAndLeavesTheResponseTheRecordAndTheSession) {
     SavePeriodOne();
     EnterDecisions(2);
-    Choose(ScreenId::Decision1, QStringLiteral("cboIncident"), QStringLiteral("C"));
-    Type(ScreenId::Decision1, CorpBox(13), QStringLiteral("3"));
-    Type(ScreenId::Decision1, CorpBox(1), QStringLiteral("999"));
+    Choose(ScreenId::Decision1, CorporateScreen::kIncident, QStringLiteral("C"));
+    Type(ScreenId::Decision1, CorporateScreen::Decision(13), QStringLiteral("3"));
+    Type(ScreenId::Decision1, CorporateScreen::Decision(1), QStringLiteral("999"));
     const SessionState before = Session();
-    Click(ScreenId::Decision1, kLastPeriodButtonName);
+    Click(ScreenId::Decision1, CorporateScreen::kLastPeriod);
 
     EXPECT_TRUE(dialogs_.Messages().empty());
     for (int i = 1; i <= Corp::Count; ++i) {
-        EXPECT_EQ(Text(ScreenId::Decision1, CorpBox(i)), i == 13 ? "3" : kCorpOne[i - 1]) << i;
+        EXPECT_EQ(Text(ScreenId::Decision1, CorporateScreen::Decision(i)),
+                  i == 13 ? "3" : kCorpOne[i - 1])
+            << i;
     }
-    EXPECT_EQ(Text(ScreenId::Decision1, QStringLiteral("txtCName")), QString::fromLatin1(kNameOne));
-    EXPECT_EQ(Find<QComboBox>(ScreenId::Decision1, QStringLiteral("cboIncident"))->currentText(),
+    EXPECT_EQ(Text(ScreenId::Decision1, CorporateScreen::kCompanyName),
+              QString::fromLatin1(kNameOne));
+    EXPECT_EQ(Find<QComboBox>(ScreenId::Decision1, CorporateScreen::kIncident)->currentText(),
               QStringLiteral("C"));
     for (int i = 1; i <= Corp::Count; ++i) {
         EXPECT_EQ(globals_->Decisions.CorpDecisions(i, 1), 0) << i;
@@ -114,18 +118,18 @@ TEST_F(LastPeriod, FillsTheBoxesAndNameAndLeavesTheResponseTheRecordAndTheSessio
 class LastPeriodFailure : public LastPeriod {
 protected:
     void TypeSomeEntries() {
-        Type(ScreenId::Decision1, CorpBox(1), QStringLiteral("999"));
-        Type(ScreenId::Decision1, QStringLiteral("txtCName"), QStringLiteral("Beta"));
+        Type(ScreenId::Decision1, CorporateScreen::Decision(1), QStringLiteral("999"));
+        Type(ScreenId::Decision1, CorporateScreen::kCompanyName, QStringLiteral("Beta"));
     }
 
     void ExpectEntriesKept() {
         EXPECT_TRUE(screens_.IsVisible(ScreenId::Decision1));
         EXPECT_FALSE(screens_.IsVisible(ScreenId::ConfigFiles));
-        EXPECT_EQ(Text(ScreenId::Decision1, CorpBox(1)), QStringLiteral("999"));
+        EXPECT_EQ(Text(ScreenId::Decision1, CorporateScreen::Decision(1)), QStringLiteral("999"));
         for (int i = 2; i <= Corp::Count; ++i) {
-            EXPECT_EQ(Text(ScreenId::Decision1, CorpBox(i)), QString()) << i;
+            EXPECT_EQ(Text(ScreenId::Decision1, CorporateScreen::Decision(i)), QString()) << i;
         }
-        EXPECT_EQ(Text(ScreenId::Decision1, QStringLiteral("txtCName")), QStringLiteral("Beta"));
+        EXPECT_EQ(Text(ScreenId::Decision1, CorporateScreen::kCompanyName), QStringLiteral("Beta"));
     }
 };
 
@@ -133,7 +137,7 @@ TEST_F(LastPeriodFailure, MissingFileIsNamedAndNothingChanges) {
     EnterDecisions(3);
     TypeSomeEntries();
     dialogs_.AnswerMessage(MessageAnswer::Ok);
-    Click(ScreenId::Decision1, kLastPeriodButtonName);
+    Click(ScreenId::Decision1, CorporateScreen::kLastPeriod);
     const MessageBox expected{
         QStringLiteral("Last period's decision file ") +
             QDir::toNativeSeparators(TeamFile("Team1.A2")) + QStringLiteral(" was not found."),
@@ -147,7 +151,7 @@ TEST_F(LastPeriodFailure, DamagedFileGoesThroughTheErrorRoutineAndNothingChanges
     WriteFileBytes(TeamFile("Team1.A1"), "A\r\n 1             1 \r\n 1500 \r\n");
     TypeSomeEntries();
     dialogs_.AnswerMessage(MessageAnswer::Ok);
-    Click(ScreenId::Decision1, kLastPeriodButtonName);
+    Click(ScreenId::Decision1, CorporateScreen::kLastPeriod);
     const MessageBox expected{
         QStringLiteral("Error Number: 62\r\nInput past end of file: the decision file ") +
             QDir::toNativeSeparators(TeamFile("Team1.A1")) +
@@ -182,57 +186,58 @@ TEST_F(LastPeriod, EveryBoxSaysLastPeriodsDecisionAndWhatDiffersIsBold) {
     EnterDecisions(2);
     const QString nameRule = QStringLiteral("Up to 39 characters; no double quote (\")");
     // Opened blank: the empty boxes hold nothing yet.
-    ExpectSaid(Box(ScreenId::Decision1, CorpBox(1)), "Last period: 1500", "Last period: 1500",
-               false);
-    ExpectSaid(Box(ScreenId::Decision1, CorpBox(5)), "Last period: 1",
+    ExpectSaid(Box(ScreenId::Decision1, CorporateScreen::Decision(1)), "Last period: 1500",
+               "Last period: 1500", false);
+    ExpectSaid(Box(ScreenId::Decision1, CorporateScreen::Decision(5)), "Last period: 1",
                "(1 = CD; 2 = Corp Note), Last period: 1", false);
-    ExpectSaid(Box(ScreenId::Decision1, CorpBox(13)), "Last period: 2",
+    ExpectSaid(Box(ScreenId::Decision1, CorporateScreen::Decision(13)), "Last period: 2",
                "Check Manual for Maximum AMT, Max Value 0, Last period: 2", false);
-    ExpectSaid(Box(ScreenId::Decision1, QStringLiteral("txtCName")),
+    ExpectSaid(Box(ScreenId::Decision1, CorporateScreen::kCompanyName),
                nameRule + "\nLast period: Alpha Works", nameRule + ", Last period: Alpha Works",
                false);
 
-    Type(ScreenId::Decision1, CorpBox(1), QStringLiteral("1500.0"));
-    ExpectSaid(Box(ScreenId::Decision1, CorpBox(1)), "Last period: 1500", "Last period: 1500",
-               false);
-    Type(ScreenId::Decision1, CorpBox(1), QStringLiteral("1600"));
-    ExpectSaid(Box(ScreenId::Decision1, CorpBox(1)), "Last period: 1500 (changed)",
-               "Last period: 1500 (changed)", true);
-    Choose(ScreenId::Decision1, QStringLiteral("cboIncident"), QStringLiteral("F"));
-    ExpectSaid(Box(ScreenId::Decision1, CorpBox(13)), "Last period: 2",
+    Type(ScreenId::Decision1, CorporateScreen::Decision(1), QStringLiteral("1500.0"));
+    ExpectSaid(Box(ScreenId::Decision1, CorporateScreen::Decision(1)), "Last period: 1500",
+               "Last period: 1500", false);
+    Type(ScreenId::Decision1, CorporateScreen::Decision(1), QStringLiteral("1600"));
+    ExpectSaid(Box(ScreenId::Decision1, CorporateScreen::Decision(1)),
+               "Last period: 1500 (changed)", "Last period: 1500 (changed)", true);
+    Choose(ScreenId::Decision1, CorporateScreen::kIncident, QStringLiteral("F"));
+    ExpectSaid(Box(ScreenId::Decision1, CorporateScreen::Decision(13)), "Last period: 2",
                "Check Manual for Maximum AMT, Max Value 10, Last period: 2", false);
 
     // Typed by hand, so the SBU screen opens with its zeros.
     TypeCorporate(kCorpOne);
-    Type(ScreenId::Decision1, CorpBox(13), QStringLiteral("4"));
-    Click(ScreenId::Decision1, QStringLiteral("cmdEnterSBUDecisions"));
+    Type(ScreenId::Decision1, CorporateScreen::Decision(13), QStringLiteral("4"));
+    Click(ScreenId::Decision1, CorporateScreen::kNext);
     ASSERT_TRUE(screens_.IsVisible(ScreenId::Decision2));
-    ExpectSaid(Box(ScreenId::Decision2, SbuBox(1, 1)), "Last period: 500 (changed)",
+    ExpectSaid(Box(ScreenId::Decision2, SbuScreen::Box(1, 1)), "Last period: 500 (changed)",
                "($470 to $800), Last period: 500 (changed)", true);
-    ExpectSaid(Box(ScreenId::Decision2, SbuBox(9, 3)), "Last period: 0.5 (changed)",
+    ExpectSaid(Box(ScreenId::Decision2, SbuScreen::Box(9, 3)), "Last period: 0.5 (changed)",
                "(0 to 5%; decimal ok.), Last period: 0.5 (changed)", true);
-    ExpectSaid(Box(ScreenId::Decision2, SbuBox(1, 4)), "Last period: 0",
+    ExpectSaid(Box(ScreenId::Decision2, SbuScreen::Box(1, 4)), "Last period: 0",
                "($470 to $800), Last period: 0", false);
-    ExpectSaid(Box(ScreenId::Decision2, QStringLiteral("txtSBULocation")), "Last period: 4",
+    ExpectSaid(Box(ScreenId::Decision2, SbuScreen::kLocation), "Last period: 4",
                "(US=0, or 1 to 6: See pg 12), If changed, ALWAYS enter the location EACH "
                "period, Last period: 4",
                false);
-    Type(ScreenId::Decision2, SbuBox(1, 1), QStringLiteral("500"));
-    ExpectSaid(Box(ScreenId::Decision2, SbuBox(1, 1)), "Last period: 500",
+    Type(ScreenId::Decision2, SbuScreen::Box(1, 1), QStringLiteral("500"));
+    ExpectSaid(Box(ScreenId::Decision2, SbuScreen::Box(1, 1)), "Last period: 500",
                "($470 to $800), Last period: 500", false);
 }
 
 TEST_F(LastPeriod, WithoutLastPeriodsFileTheBoxesSayOnlyTheirOwn) {
     EnterDecisions(2);
-    ExpectSaid(Box(ScreenId::Decision1, CorpBox(1)), "", "", false);
-    ExpectSaid(Box(ScreenId::Decision1, CorpBox(5)), "", "(1 = CD; 2 = Corp Note)", false);
+    ExpectSaid(Box(ScreenId::Decision1, CorporateScreen::Decision(1)), "", "", false);
+    ExpectSaid(Box(ScreenId::Decision1, CorporateScreen::Decision(5)), "",
+               "(1 = CD; 2 = Corp Note)", false);
     const QString nameRule = QStringLiteral("Up to 39 characters; no double quote (\")");
-    ExpectSaid(Box(ScreenId::Decision1, QStringLiteral("txtCName")), nameRule, nameRule, false);
-    Choose(ScreenId::Decision1, QStringLiteral("cboIncident"), QStringLiteral("B"));
+    ExpectSaid(Box(ScreenId::Decision1, CorporateScreen::kCompanyName), nameRule, nameRule, false);
+    Choose(ScreenId::Decision1, CorporateScreen::kIncident, QStringLiteral("B"));
     TypeCorporate(kCorpOne);
-    Click(ScreenId::Decision1, QStringLiteral("cmdEnterSBUDecisions"));
+    Click(ScreenId::Decision1, CorporateScreen::kNext);
     ASSERT_TRUE(screens_.IsVisible(ScreenId::Decision2));
-    ExpectSaid(Box(ScreenId::Decision2, SbuBox(1, 1)), "", "($470 to $800)", false);
+    ExpectSaid(Box(ScreenId::Decision2, SbuScreen::Box(1, 1)), "", "($470 to $800)", false);
     EXPECT_TRUE(dialogs_.Messages().empty());
 }
 
@@ -241,24 +246,25 @@ TEST_F(LastPeriod, WithoutLastPeriodsFileTheBoxesSayOnlyTheirOwn) {
 TEST_F(LastPeriod, AWholePeriodTwoStartsFromPeriodOnesFile) {
     SavePeriodOne();
     EnterDecisions(2);
-    Click(ScreenId::Decision1, kLastPeriodButtonName);
-    Choose(ScreenId::Decision1, QStringLiteral("cboIncident"), QStringLiteral("C"));
-    Type(ScreenId::Decision1, CorpBox(13), QStringLiteral("5"));
-    Type(ScreenId::Decision1, CorpBox(Corp::BondsIssued), QStringLiteral("350"));
-    Click(ScreenId::Decision1, QStringLiteral("cmdEnterSBUDecisions"));
+    Click(ScreenId::Decision1, CorporateScreen::kLastPeriod);
+    Choose(ScreenId::Decision1, CorporateScreen::kIncident, QStringLiteral("C"));
+    Type(ScreenId::Decision1, CorporateScreen::Decision(13), QStringLiteral("5"));
+    Type(ScreenId::Decision1, CorporateScreen::Decision(Corp::BondsIssued), QStringLiteral("350"));
+    Click(ScreenId::Decision1, CorporateScreen::kNext);
     SettleUnloads();
 
     ASSERT_TRUE(screens_.IsVisible(ScreenId::Decision2));
     for (int s = 1; s <= Sbu::ScreenSlots; ++s) {
         for (int k = 1; k < Sbu::PlantLocation; ++k) {
-            EXPECT_EQ(Text(ScreenId::Decision2, SbuBox(k, s)), kSbuOne[s - 1][k - 1]) << k << s;
+            EXPECT_EQ(Text(ScreenId::Decision2, SbuScreen::Box(k, s)), kSbuOne[s - 1][k - 1])
+                << k << s;
         }
     }
-    EXPECT_EQ(Text(ScreenId::Decision2, QStringLiteral("txtSBULocation")),
-              QString::fromLatin1(kLocationOne));
-    Type(ScreenId::Decision2, SbuBox(Sbu::Price, 1), QStringLiteral("510"));
-    Type(ScreenId::Decision2, SbuBox(Sbu::HumanResourceDevelopment, 3), QStringLiteral("1.5"));
-    Click(ScreenId::Decision2, QStringLiteral("cmdSave"));
+    EXPECT_EQ(Text(ScreenId::Decision2, SbuScreen::kLocation), QString::fromLatin1(kLocationOne));
+    Type(ScreenId::Decision2, SbuScreen::Box(Sbu::Price, 1), QStringLiteral("510"));
+    Type(ScreenId::Decision2, SbuScreen::Box(Sbu::HumanResourceDevelopment, 3),
+         QStringLiteral("1.5"));
+    Click(ScreenId::Decision2, SbuScreen::kSave);
     SettleUnloads();
     ASSERT_TRUE(dialogs_.Messages().empty()) << dialogs_.Messages()[0].text.toStdString();
     ASSERT_TRUE(screens_.IsVisible(ScreenId::Main));

@@ -10,9 +10,12 @@
 #include <memory>
 #include <stdexcept>
 
+#include "app/ui/FrmMain.h"
 #include "app/ui/ScreenRegistry.h"
 #include "base/GlobalVariables.h"
 #include "decisions/ui/DecisionScreenFixture.h"
+#include "decisions/ui/FrmDecision1.h"
+#include "decisions/ui/FrmDecision2.h"
 
 namespace {
 
@@ -48,19 +51,20 @@ public:
         session.FileLocation = context_.locations.historyFolder;
         ASSERT_TRUE(QDir().mkpath(session.FileLocation));
         screens_.Show(ScreenId::Main);
-        Click(ScreenId::Main, "Command1");
-        auto* incident = Get<QComboBox>(ScreenId::Decision1, "cboIncident");
+        Click(ScreenId::Main, MainMenu::kEnterDecisions);
+        auto* incident = Get<QComboBox>(ScreenId::Decision1, CorporateScreen::kIncident);
         incident->setCurrentIndex(incident->findText(QStringLiteral("B")));
         emit incident->activated(incident->currentIndex());
         for (int i = 1; i <= kCorporate.size(); ++i) {
-            Get<QLineEdit>(ScreenId::Decision1, QStringLiteral("txtCorpDecisions_%1").arg(i))
+            Get<QLineEdit>(ScreenId::Decision1, CorporateScreen::Decision(i))
                 ->setText(kCorporate[i - 1]);
         }
-        Get<QLineEdit>(ScreenId::Decision1, "txtCName")->setText(name);
-        Click(ScreenId::Decision1, "cmdEnterSBUDecisions");
-        Get<QLineEdit>(ScreenId::Decision2, "txtPriceUnit_1")->setText(QStringLiteral("500"));
-        Get<QLineEdit>(ScreenId::Decision2, "txtSBULocation")->setText(QStringLiteral("1"));
-        Click(ScreenId::Decision2, "cmdSave");
+        Get<QLineEdit>(ScreenId::Decision1, CorporateScreen::kCompanyName)->setText(name);
+        Click(ScreenId::Decision1, CorporateScreen::kNext);
+        Get<QLineEdit>(ScreenId::Decision2, SbuScreen::Box(Sbu::Price, 1))
+            ->setText(QStringLiteral("500"));
+        Get<QLineEdit>(ScreenId::Decision2, SbuScreen::kLocation)->setText(QStringLiteral("1"));
+        Click(ScreenId::Decision2, SbuScreen::kSave);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_TRUE(screens_.IsVisible(ScreenId::Main)) << "the teammate's save went through";
     }
@@ -91,12 +95,12 @@ private:
 class TwoSessions : public DecisionScreenFixture {
 protected:
     void TypeDecisionsThroughNext() {
-        Choose(ScreenId::Decision1, QStringLiteral("cboIncident"), QStringLiteral("B"));
+        Choose(ScreenId::Decision1, CorporateScreen::kIncident, QStringLiteral("B"));
         TypeCorporate(kCorporate);
-        Type(ScreenId::Decision1, QStringLiteral("txtCName"), QStringLiteral("Ours"));
-        Click(ScreenId::Decision1, QStringLiteral("cmdEnterSBUDecisions"));
+        Type(ScreenId::Decision1, CorporateScreen::kCompanyName, QStringLiteral("Ours"));
+        Click(ScreenId::Decision1, CorporateScreen::kNext);
         TypeSbu(1, kSbu1);
-        Type(ScreenId::Decision2, QStringLiteral("txtSBULocation"), QStringLiteral("4"));
+        Type(ScreenId::Decision2, SbuScreen::kLocation, QStringLiteral("4"));
     }
 
     // The teammate's file as last changed at a time that the question names.
@@ -130,15 +134,15 @@ TEST_F(TwoSessions, SavingOverAFileThatAppearedSinceTheScreensOpenedAsksFirst) {
     ASSERT_TRUE(theirs.endsWith("\"Theirs\"\r\n"));
 
     dialogs_.AnswerMessage(MessageAnswer::No);
-    Click(ScreenId::Decision2, QStringLiteral("cmdSave"));
+    Click(ScreenId::Decision2, SbuScreen::kSave);
     EXPECT_EQ(dialogs_.Messages(), std::vector<MessageBox>{ExpectedQuestion()});
     ASSERT_TRUE(screens_.IsVisible(ScreenId::Decision2));
-    EXPECT_EQ(Text(ScreenId::Decision2, SbuBox(1, 1)), QStringLiteral("500"));
+    EXPECT_EQ(Text(ScreenId::Decision2, SbuScreen::Box(1, 1)), QStringLiteral("500"));
     EXPECT_EQ(ReadAll(DecisionFilePath()), theirs);
 
     dialogs_.ClearRecord();
     dialogs_.AnswerMessage(MessageAnswer::Yes);
-    Click(ScreenId::Decision2, QStringLiteral("cmdSave"));
+    Click(ScreenId::Decision2, SbuScreen::kSave);
     SettleUnloads();
     EXPECT_EQ(dialogs_.Messages(), std::vector<MessageBox>{ExpectedQuestion()});
     EXPECT_TRUE(screens_.IsVisible(ScreenId::Main));
@@ -149,26 +153,26 @@ TEST_F(TwoSessions, SavingOverAFileThatAppearedSinceTheScreensOpenedAsksFirst) {
 TEST_F(TwoSessions, SavingOverAFileChangedSinceTheRunReadItAsksFirstButNotOverItsOwnSave) {
     teammate_.SaveDecisions(2, QStringLiteral("Theirs"));
     StartAtMenu(2);
-    Click(ScreenId::Main, QStringLiteral("Command5"));
+    Click(ScreenId::Main, MainMenu::kCorrectDecisions);
     ASSERT_TRUE(screens_.IsVisible(ScreenId::Decision1));
-    Choose(ScreenId::Decision1, QStringLiteral("cboIncident"), QStringLiteral("B"));
-    Type(ScreenId::Decision1, QStringLiteral("txtCName"), QStringLiteral("Ours"));
-    Click(ScreenId::Decision1, QStringLiteral("cmdEnterSBUDecisions"));
+    Choose(ScreenId::Decision1, CorporateScreen::kIncident, QStringLiteral("B"));
+    Type(ScreenId::Decision1, CorporateScreen::kCompanyName, QStringLiteral("Ours"));
+    Click(ScreenId::Decision1, CorporateScreen::kNext);
 
     teammate_.SaveDecisions(2, QStringLiteral("Theirs again"));
     DateTheirFile();
     dialogs_.AnswerMessage(MessageAnswer::Yes);
-    Click(ScreenId::Decision2, QStringLiteral("cmdSave"));
+    Click(ScreenId::Decision2, SbuScreen::kSave);
     SettleUnloads();
     EXPECT_EQ(dialogs_.Messages(), std::vector<MessageBox>{ExpectedQuestion()});
     ASSERT_TRUE(screens_.IsVisible(ScreenId::Main));
 
     // This run's own save is replaced without a question.
     dialogs_.ClearRecord();
-    Click(ScreenId::Main, QStringLiteral("Command1"));
+    Click(ScreenId::Main, MainMenu::kEnterDecisions);
     TypeDecisionsThroughNext();
-    Type(ScreenId::Decision2, SbuBox(1, 1), QStringLiteral("510"));
-    Click(ScreenId::Decision2, QStringLiteral("cmdSave"));
+    Type(ScreenId::Decision2, SbuScreen::Box(1, 1), QStringLiteral("510"));
+    Click(ScreenId::Decision2, SbuScreen::kSave);
     SettleUnloads();
     EXPECT_TRUE(dialogs_.Messages().empty());
     EXPECT_TRUE(screens_.IsVisible(ScreenId::Main));

@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 
 #include "SampleDecisions.h"
-#include "app/ui/CommandLine.h"
+#include "app/ui/ScreensCommandLine.h"
 #include "base/platform/Platform.h"
 #include "decisions/DecisionFile.h"
 #include "printing/TextFileDestination.h"
@@ -18,7 +18,7 @@
 namespace {
 
 CommandResult RunArguments(const QStringList& arguments) {
-    return RunCommandCapturing(arguments, DestinationFor);
+    return RunCommandCapturing(arguments, DrawingDestinationFor);
 }
 
 // A team folder holding the decision file of SampleDecisions (Team3.B2).

@@ -12,6 +12,7 @@
 #include "printing/ui/PdfFileDestination.h"
 #include "support/LinuxOnly.h"
 #include "support/MountedFolder.h"
+#include "support/RaisedFailure.h"
 #include "support/WorkbookLines.h"
 #include "support/ui/PrintedPdf.h"
 
@@ -131,27 +132,22 @@ TYPED_TEST(FileDestinationContract, ShorterPrintoutReplacesALongerEarlierFileWho
 
 TYPED_TEST(FileDestinationContract, PrintoutStoppedHalfWayLeavesTheEarlierFile) {
     this->WriteEarlierFile(this->path_, "an earlier printout\n");
-    try {
-        typename TypeParam::Destination destination(this->path_);
-        const std::unique_ptr<PageDevice> device = destination.Open(PrinterSetup{});
-        ReportPrinter printer(*device);
-        printer.Print("first");
-        throw Failure(FailureNumber::Overflow, QStringLiteral("Overflow"));
-    } catch (const Failure& failure) {
-        EXPECT_EQ(failure.Number(), FailureNumber::Overflow);
-    }
+    EXPECT_EQ(FailureNumberOf([this] {
+                  typename TypeParam::Destination destination(this->path_);
+                  const std::unique_ptr<PageDevice> device = destination.Open(PrinterSetup{});
+                  ReportPrinter printer(*device);
+                  printer.Print("first");
+                  throw Failure(FailureNumber::Overflow, QStringLiteral("Overflow"));
+              }),
+              FailureNumber::Overflow);
     EXPECT_EQ(ReadAll(this->path_), QByteArray("an earlier printout\n"));
     EXPECT_EQ(this->FilesInFolder(), QStringList{QString::fromLatin1(TypeParam::kFileName)});
 }
 
 TYPED_TEST(FileDestinationContract, FolderInThePlaceOfTheFileFailsAndStays) {
     ASSERT_TRUE(QDir(this->folder_.path()).mkdir(QString::fromLatin1(TypeParam::kFileName)));
-    try {
-        this->Print(this->path_, {QStringLiteral("first")});
-        ADD_FAILURE() << "no failure raised";
-    } catch (const Failure& failure) {
-        EXPECT_EQ(failure.Number(), FailureNumber::PathFileAccessError);
-    }
+    EXPECT_EQ(FailureNumberOf([this] { this->Print(this->path_, {QStringLiteral("first")}); }),
+              FailureNumber::PathFileAccessError);
     EXPECT_TRUE(QFileInfo(this->path_).isDir());
     EXPECT_EQ(this->FilesInFolder(), QStringList());
 }
@@ -159,15 +155,11 @@ TYPED_TEST(FileDestinationContract, FolderInThePlaceOfTheFileFailsAndStays) {
 TYPED_TEST(FileDestinationContract, MissingFolderFailsOnOpenNamingIt) {
     typename TypeParam::Destination destination(
         this->PathOf(QStringLiteral("gone/") + QString::fromLatin1(TypeParam::kFileName)));
-    try {
-        destination.Open(PrinterSetup{});
-        ADD_FAILURE() << "no failure raised";
-    } catch (const Failure& failure) {
-        EXPECT_EQ(failure.Number(), FailureNumber::PathNotFound);
-        EXPECT_EQ(failure.Description(),
-                  QStringLiteral("Path not found: ") +
-                      QDir::toNativeSeparators(this->PathOf(QStringLiteral("gone"))));
-    }
+    const RaisedFailure failure = FailureRaisedBy([&] { destination.Open(PrinterSetup{}); });
+    EXPECT_EQ(failure.number, FailureNumber::PathNotFound);
+    EXPECT_EQ(failure.description,
+              QStringLiteral("Path not found: ") +
+                  QDir::toNativeSeparators(this->PathOf(QStringLiteral("gone"))));
 }
 
 TYPED_TEST(FileDestinationContract, FullDiskFailsAsDiskFullAndLeavesNoFile) {
@@ -177,12 +169,10 @@ TYPED_TEST(FileDestinationContract, FullDiskFailsAsDiskFullAndLeavesNoFile) {
     }
     ASSERT_TRUE(disk.Fill());
     const QString path = disk.PathOf(QString::fromLatin1(TypeParam::kFileName));
-    try {
-        this->Print(path, QStringList(100, QStringLiteral("a line of the report")));
-        ADD_FAILURE() << "no failure raised";
-    } catch (const Failure& failure) {
-        EXPECT_EQ(failure.Number(), FailureNumber::DiskFull);
-    }
+    EXPECT_EQ(FailureNumberOf([&] {
+                  this->Print(path, QStringList(100, QStringLiteral("a line of the report")));
+              }),
+              FailureNumber::DiskFull);
     EXPECT_FALSE(QFile::exists(path));
 }
 

@@ -14,6 +14,7 @@
 #include "printing/WorkbookFileDestination.h"
 #include "printing/ui/PdfFileDestination.h"
 #include "support/LinuxOnly.h"
+#include "support/RaisedFailure.h"
 
 #ifdef Q_OS_LINUX
 #include "support/platform/SpecialFiles.h"
@@ -87,16 +88,14 @@ TEST_P(SpecialOutputPaths, AreRefusedAndLeftAsTheyWere) {
         folder.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
     const Held heldBefore = HeldAt(path);
 
-    try {
+    const RaisedFailure failure = FailureRaisedBy([&] {
         const std::unique_ptr<PrintDestination> destination = DestinationFor(kind, path);
         const std::unique_ptr<PageDevice> device = destination->Open(PrinterSetup{});
         ReportPrinter printer(*device);
         printer.Print("a line of the printout");
         printer.EndDoc();
-        ADD_FAILURE() << "no failure raised";
-    } catch (const Failure& failure) {
-        EXPECT_EQ(failure.Number(), row.number) << failure.Description().toStdString();
-    }
+    });
+    EXPECT_EQ(failure.number, row.number) << failure.description.toStdString();
 
     EXPECT_EQ(HeldAt(path), heldBefore);
     EXPECT_EQ(

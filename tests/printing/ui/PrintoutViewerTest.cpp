@@ -40,7 +40,7 @@ RecordedPrintout ThreePages() {
     return printout;
 }
 
-class Viewer : public testing::Test {
+class PrintoutViewerTest : public testing::Test {
 protected:
     void SetUp() override {
         SilenceOffscreenPlatformNotes();
@@ -56,9 +56,9 @@ protected:
     QString Folder() const { return folder_.path() + QLatin1Char('/'); }
 
     // Presses the toolbar button of the action named name.
-    void Trigger(const char* name) {
-        QAction* action = viewer_->findChild<QAction*>(QString::fromLatin1(name));
-        ASSERT_NE(action, nullptr) << name;
+    void Trigger(const QString& name) {
+        QAction* action = viewer_->findChild<QAction*>(name);
+        ASSERT_NE(action, nullptr) << name.toStdString();
         action->trigger();
     }
 
@@ -68,18 +68,17 @@ protected:
     PrintoutViewer* viewer_ = nullptr;
 };
 
-TEST_F(Viewer, OpensFittedToTheWindowsWidthOnTheFirstPage) {
+TEST_F(PrintoutViewerTest, OpensFittedToTheWindowsWidthOnTheFirstPage) {
     EXPECT_EQ(viewer_->PageCount(), 3);
     EXPECT_EQ(viewer_->CurrentPage(), 1);
-    const int room =
-        viewer_->findChild<QScrollArea*>(QStringLiteral("pagesView"))->viewport()->width();
+    const int room = viewer_->findChild<QScrollArea*>(Viewer::kPages)->viewport()->width();
     const double sheet = viewer_->Canvas().SheetWidthAtActualSize() * viewer_->Zoom();
     EXPECT_LE(sheet, room);
     EXPECT_GT(sheet, room - 40);
     EXPECT_EQ(viewer_->windowTitle(), QStringLiteral("Report3.B2 - Brav4Student"));
 }
 
-TEST_F(Viewer, KeysMoveThroughThePagesAndZoom) {
+TEST_F(PrintoutViewerTest, KeysMoveThroughThePagesAndZoom) {
     struct Step {
         QKeySequence key;
         int page;
@@ -105,28 +104,28 @@ TEST_F(Viewer, KeysMoveThroughThePagesAndZoom) {
     }
 }
 
-TEST_F(Viewer, ToolbarAndTheWheelWithCtrlZoomAndTurnPages) {
+TEST_F(PrintoutViewerTest, ToolbarAndTheWheelWithCtrlZoomAndTurnPages) {
     const double fitted = viewer_->Zoom();
-    Trigger("cmdZoomIn");
+    Trigger(Viewer::kZoomIn);
     EXPECT_NEAR(viewer_->Zoom(), fitted * 1.25, 1e-9);
-    QWidget* pages = viewer_->findChild<QScrollArea*>(QStringLiteral("pagesView"))->viewport();
+    QWidget* pages = viewer_->findChild<QScrollArea*>(Viewer::kPages)->viewport();
     QWheelEvent wheel(QPointF(50, 50), pages->mapToGlobal(QPointF(50, 50)), QPoint(),
                       QPoint(0, -120), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(pages, &wheel);
     EXPECT_NEAR(viewer_->Zoom(), fitted, 1e-9);
-    Trigger("cmdZoomIn");
-    Trigger("cmdFitWidth");
+    Trigger(Viewer::kZoomIn);
+    Trigger(Viewer::kFitWidth);
     EXPECT_NEAR(viewer_->Zoom(), fitted, 1e-9);
-    Trigger("cmdNextPage");
+    Trigger(Viewer::kNextPage);
     EXPECT_EQ(viewer_->CurrentPage(), 2);
-    Trigger("cmdPreviousPage");
+    Trigger(Viewer::kPreviousPage);
     EXPECT_EQ(viewer_->CurrentPage(), 1);
 }
 
-TEST_F(Viewer, SaveAsPdfOffersTheTeamsFolderAndWritesThePages) {
+TEST_F(PrintoutViewerTest, SaveAsPdfOffersTheTeamsFolderAndWritesThePages) {
     READS_BACK_ON_LINUX("poppler's pdftotext and pdfinfo");
     dialogs_.AnswerSaveFile(folder_.filePath(QStringLiteral("mine")));
-    Trigger("cmdSaveAsPdf");
+    Trigger(Viewer::kSaveAsPdf);
     ASSERT_EQ(dialogs_.SaveFileDialogs().size(), 1u);
     EXPECT_EQ(
         dialogs_.SaveFileDialogs()[0],
@@ -158,7 +157,7 @@ TEST(ViewerWorkbook, SaveAsSpreadsheetOffersTheTeamsFolderAndWritesTheSheets) {
     PrintoutViewer viewer({recording.Printout(), QStringLiteral("Report3.B2"), folder.path() + '/'},
                           dialogs, printer);
     dialogs.AnswerSaveFile(folder.filePath(QStringLiteral("mine")));
-    QAction* save = viewer.findChild<QAction*>(QStringLiteral("cmdSaveAsWorkbook"));
+    QAction* save = viewer.findChild<QAction*>(Viewer::kSaveAsWorkbook);
     ASSERT_NE(save, nullptr);
     EXPECT_EQ(save->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     save->trigger();
@@ -174,7 +173,7 @@ TEST(ViewerWorkbook, SaveAsSpreadsheetOffersTheTeamsFolderAndWritesTheSheets) {
     EXPECT_TRUE(dialogs.Messages().empty());
 }
 
-TEST_F(Viewer, SaveCancelledWritesNothingAndAFailureIsShown) {
+TEST_F(PrintoutViewerTest, SaveCancelledWritesNothingAndAFailureIsShown) {
     dialogs_.AnswerSaveFile(QString());
     viewer_->SaveAsPdf();
     EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files), QStringList());
@@ -188,7 +187,7 @@ TEST_F(Viewer, SaveCancelledWritesNothingAndAFailureIsShown) {
     EXPECT_TRUE(viewer_->isVisible());
 }
 
-TEST_F(Viewer, PrintSendsThePrintoutWithTheDialogsChoices) {
+TEST_F(PrintoutViewerTest, PrintSendsThePrintoutWithTheDialogsChoices) {
     dialogs_.AnswerPrinter(false);
     viewer_->Print();
     EXPECT_TRUE(printer_.Printout().entries.empty()) << "a cancelled dialog prints nothing";
@@ -197,7 +196,7 @@ TEST_F(Viewer, PrintSendsThePrintoutWithTheDialogsChoices) {
     chosen.printerName = QStringLiteral("Office");
     chosen.copies = 2;
     dialogs_.AnswerPrinterChoices(chosen);
-    Trigger("cmdPrint");
+    Trigger(Viewer::kPrint);
     EXPECT_EQ(dialogs_.PrinterDialogCount(), 2);
     EXPECT_EQ(printer_.Setup().printerName, QStringLiteral("Office"));
     EXPECT_EQ(printer_.Setup().copies, 2);

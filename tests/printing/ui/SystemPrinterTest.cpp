@@ -19,6 +19,7 @@
 #include "reports/DecisionRecap.h"
 #include "support/FakeDialogs.h"
 #include "support/LinuxOnly.h"
+#include "support/RaisedFailure.h"
 #include "support/ui/PrintedPdf.h"
 
 #ifdef Q_OS_LINUX
@@ -29,15 +30,6 @@ namespace {
 
 // The system printer is tested through the run's own CUPS scheduler.
 #ifdef Q_OS_LINUX
-std::int16_t FailureNumberOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const Failure& failure) {
-        return failure.Number();
-    }
-    return 0;
-}
-
 void PrintOneLine(PrintDestination& destination, const PrinterSetup& setup,
                   const QString& line = QStringLiteral("one line")) {
     const std::unique_ptr<PageDevice> device = destination.Open(setup);
@@ -91,16 +83,13 @@ TEST(SilentScheduler, EndsThePrintoutInDeviceUnavailable) {
          std::initializer_list<PrintDestination*>{&printer, &menu}) {
         QElapsedTimer clock;
         clock.start();
-        try {
-            PrintDecisionRecap(*destination, *globals);
-            ADD_FAILURE() << "no failure raised";
-        } catch (const Failure& failure) {
-            EXPECT_EQ(failure.Number(), FailureNumber::DeviceUnavailable);
-            EXPECT_EQ(failure.Description(),
-                      QStringLiteral("Device unavailable: the print system at %1 did not answer "
-                                     "within 5 seconds")
-                          .arg(QString::fromLocal8Bit(silent.Socket())));
-        }
+        const RaisedFailure failure =
+            FailureRaisedBy([&] { PrintDecisionRecap(*destination, *globals); });
+        EXPECT_EQ(failure.number, FailureNumber::DeviceUnavailable);
+        EXPECT_EQ(failure.description,
+                  QStringLiteral("Device unavailable: the print system at %1 did not answer "
+                                 "within 5 seconds")
+                      .arg(QString::fromLocal8Bit(silent.Socket())));
         EXPECT_LT(clock.elapsed(), 2 * 1000 * kPrintSchedulerWait.count());
     }
     EXPECT_TRUE(menu.OpenViewers().empty());
@@ -167,15 +156,15 @@ TEST_F(RealPrint, RecapOnTheDefaultPrinterShowsTheTextFormInItsColumns) {
 TEST_F(RealPrint, PrintoutStoppedHalfWaySendsNoJob) {
     const QStringList before = CupsPdfFiles();
     SystemPrinterDestination printer;
-    try {
-        const std::unique_ptr<PageDevice> device = printer.Open(PrinterSetup{});
-        ReportPrinter report(*device);
-        report.Print("half a printout");
-        report.NewPage();
-        report.Print("its second page");
-        throw Failure(FailureNumber::Overflow, QStringLiteral("Overflow"));
-    } catch (const Failure&) {
-    }
+    EXPECT_EQ(FailureNumberOf([&] {
+                  const std::unique_ptr<PageDevice> device = printer.Open(PrinterSetup{});
+                  ReportPrinter report(*device);
+                  report.Print("half a printout");
+                  report.NewPage();
+                  report.Print("its second page");
+                  throw Failure(FailureNumber::Overflow, QStringLiteral("Overflow"));
+              }),
+              FailureNumber::Overflow);
     ExpectOnlyTheNextJob(before);
 }
 

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "app/ui/FrmConfigFiles.h"
+#include "app/ui/FrmMain.h"
 #include "base/ErrorMessages.h"
 #include "printing/ui/PrintoutViewer.h"
 #include "support/LinuxOnly.h"
@@ -43,7 +45,7 @@ protected:
     QString DataPath() const { return globals_->Session.FileLocation + QStringLiteral("Data1.A2"); }
 
     void PrintTheReport() {
-        Click(ScreenId::Main, QStringLiteral("Command3"));
+        Click(ScreenId::Main, MainMenu::kPrintReport);
         SettleUnloads();
     }
 
@@ -103,7 +105,7 @@ TEST_F(MenuReport, BlankFontNamePrintsNothingAndKeepsTheMenu) {
 // over the menu, and nothing printed.
 TEST_F(MenuReport, ViewShowsTheReportWithoutThePrompt) {
     WriteFileBytes(DataPath(), Writer().Bytes());
-    Click(ScreenId::Main, QStringLiteral("cmdViewReport"));
+    Click(ScreenId::Main, MainMenu::kViewReport);
     EXPECT_TRUE(dialogs_.Messages().empty());
     EXPECT_EQ(destination_.OpenCount(), 0);
     const QList<PrintoutViewer*> viewers = ViewersOver(*screens_.Loaded(ScreenId::Main));
@@ -120,7 +122,7 @@ TEST_F(MenuReport, ViewShowsTheReportWithoutThePrompt) {
 TEST_F(MenuReport, ViewSavesTheReportAsAWorkbook) {
     READS_BACK_ON_LINUX("Python's openpyxl");
     WriteFileBytes(DataPath(), Writer().Bytes());
-    Click(ScreenId::Main, QStringLiteral("cmdViewReport"));
+    Click(ScreenId::Main, MainMenu::kViewReport);
     const QList<PrintoutViewer*> viewers = ViewersOver(*screens_.Loaded(ScreenId::Main));
     ASSERT_EQ(viewers.size(), 1);
     const QString path = Session().FileLocation + QStringLiteral("Report1.A2.xlsx");
@@ -136,7 +138,7 @@ TEST_F(MenuReport, ViewSavesTheReportAsAWorkbook) {
 
 TEST_F(MenuReport, ViewWithoutAResultsFileShowsItsMessageAndNoWindow) {
     dialogs_.AnswerMessage(MessageAnswer::Ok);
-    Click(ScreenId::Main, QStringLiteral("cmdViewReport"));
+    Click(ScreenId::Main, MainMenu::kViewReport);
     SettleUnloads();
     ASSERT_EQ(dialogs_.Messages().size(), 1u);
     EXPECT_TRUE(dialogs_.Messages()[0].text.startsWith(QStringLiteral("Error Number: 53")));
@@ -162,17 +164,17 @@ TEST_F(MenuReport, ResultsOfALaterPeriodPrintAndTheConfigurationShowsThatPeriod)
     ASSERT_EQ(dialogs_.Messages().size(), 2u);
     EXPECT_TRUE(dialogs_.Messages()[1].text.contains(QStringLiteral("Data1.A16")));
     ASSERT_TRUE(screens_.IsVisible(ScreenId::ConfigFiles));
-    auto* period = Find<QComboBox>(ScreenId::ConfigFiles, QStringLiteral("cboPeriod"));
+    auto* period = Find<QComboBox>(ScreenId::ConfigFiles, ConfigurationScreen::kPeriod);
     ASSERT_NE(period, nullptr);
     EXPECT_EQ(period->currentText(), QStringLiteral("16"));
     EXPECT_EQ(period->itemText(period->count() - 1), QStringLiteral("16"));
 
     // Choosing an offered period again works as ever, and the session is
     // usable in period 16: its decisions can be entered.
-    Choose(ScreenId::ConfigFiles, QStringLiteral("cboPeriod"), QStringLiteral("16"));
-    Click(ScreenId::ConfigFiles, QStringLiteral("Command1"));
+    Choose(ScreenId::ConfigFiles, ConfigurationScreen::kPeriod, QStringLiteral("16"));
+    Click(ScreenId::ConfigFiles, ConfigurationScreen::kContinue);
     ASSERT_TRUE(screens_.IsVisible(ScreenId::Main));
-    Click(ScreenId::Main, QStringLiteral("Command1"));
+    Click(ScreenId::Main, MainMenu::kEnterDecisions);
     EXPECT_TRUE(screens_.IsVisible(ScreenId::Decision1));
     EXPECT_EQ(Session().Period, 16);
 }

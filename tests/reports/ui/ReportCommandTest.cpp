@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "app/ui/CommandLine.h"
+#include "app/ui/ScreensCommandLine.h"
 #include "base/GlobalVariables.h"
 #include "decisions/DecisionFile.h"
 #include "support/CommandMessage.h"
@@ -49,7 +49,7 @@ protected:
                                                   QStringLiteral("--output"),
                                                   OutputPath()} +
                                       extra;
-        const CommandResult result = RunCommandCapturing(arguments, DestinationFor);
+        const CommandResult result = RunCommandCapturing(arguments, DrawingDestinationFor);
         err_ = result.err;
         return result.status;
     }

@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/ui/CommandLine.h"
+#include "app/ui/ScreensCommandLine.h"
 #include "base/GlobalVariables.h"
 #include "decisions/DecisionFile.h"
 #include "printing/RecordingDestination.h"
@@ -83,7 +83,7 @@ protected:
                                                   QStringLiteral("--output"),
                                                   output} +
                                       extra;
-        const CommandResult result = RunCommandCapturing(arguments, DestinationFor);
+        const CommandResult result = RunCommandCapturing(arguments, DrawingDestinationFor);
         EXPECT_EQ(result.err, QString());
         return result.status;
     }

@@ -1,4 +1,6 @@
 #include "support/ui/ScreenFixture.h"
+#include "app/ui/FrmConfigFiles.h"
+#include "app/ui/FrmTitle.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -6,6 +8,7 @@
 
 #include "app/ui/ScreenRegistry.h"
 #include "base/ui/ScreenApplication.h"
+#include "decisions/ui/FrmDecision1.h"
 #include "printing/TextPageDevice.h"
 #include "support/ui/OffscreenNotes.h"
 
@@ -61,16 +64,16 @@ void ScreenFixture::SettleUnloads() {
 
 void ScreenFixture::StartToConfiguration() {
     screens_.Show(ScreenId::Title);
-    Click(ScreenId::Title, QStringLiteral("Command1"));
+    Click(ScreenId::Title, TitleScreen::kContinue);
     SettleUnloads();
 }
 
 void ScreenFixture::StartToMenu(const QString& period, const QString& location) {
     StartToConfiguration();
-    Choose(ScreenId::ConfigFiles, QStringLiteral("cboPeriod"), period);
-    Choose(ScreenId::ConfigFiles, QStringLiteral("cboStudentDecisions"), location);
+    Choose(ScreenId::ConfigFiles, ConfigurationScreen::kPeriod, period);
+    Choose(ScreenId::ConfigFiles, ConfigurationScreen::kLocation, location);
     dialogs_.AcceptUnscriptedMessages(true);
-    Click(ScreenId::ConfigFiles, QStringLiteral("Command1"));
+    Click(ScreenId::ConfigFiles, ConfigurationScreen::kContinue);
     dialogs_.AcceptUnscriptedMessages(false);
     dialogs_.ClearRecord();
 }
@@ -78,7 +81,7 @@ void ScreenFixture::StartToMenu(const QString& period, const QString& location) 
 void ScreenFixture::UseStandInDecisionScreen() {
     screens_.Register(ScreenId::Decision1, [] {
         auto screen = std::make_unique<QWidget>();
-        screen->setObjectName(QStringLiteral("frmDecision1"));
+        screen->setObjectName(CorporateScreen::kScreen);
         return screen;
     });
 }

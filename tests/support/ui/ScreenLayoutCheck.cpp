@@ -20,24 +20,24 @@ QRect PxRect(const QRect& twips) {
 
 void ExpectLayout(const QWidget& screen, std::span<const LayoutRow> rows) {
     for (const LayoutRow& row : rows) {
-        const auto* control = screen.findChild<QWidget*>(QString::fromLatin1(row.name));
+        const auto* control = screen.findChild<QWidget*>(row.name);
         if (control == nullptr) {
-            ADD_FAILURE() << "no control " << row.name;
+            ADD_FAILURE() << "no control " << row.name.toStdString();
             continue;
         }
-        EXPECT_EQ(control->geometry(), PxRect(row.twips)) << row.name;
+        EXPECT_EQ(control->geometry(), PxRect(row.twips)) << row.name.toStdString();
         if (row.text == nullptr) {
             continue;
         }
         const QString expected = QString::fromLatin1(row.text);
         if (const auto* label = qobject_cast<const QLabel*>(control)) {
-            EXPECT_EQ(label->text(), expected) << row.name;
+            EXPECT_EQ(label->text(), expected) << row.name.toStdString();
         } else if (const auto* button = qobject_cast<const QPushButton*>(control)) {
-            EXPECT_EQ(button->text(), expected) << row.name;
+            EXPECT_EQ(button->text(), expected) << row.name.toStdString();
         } else if (const auto* box = qobject_cast<const QLineEdit*>(control)) {
-            EXPECT_EQ(box->text(), expected) << row.name;
+            EXPECT_EQ(box->text(), expected) << row.name.toStdString();
         } else {
-            ADD_FAILURE() << row.name << " shows no text";
+            ADD_FAILURE() << row.name.toStdString() << " shows no text";
         }
     }
 }

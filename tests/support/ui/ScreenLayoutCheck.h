@@ -2,6 +2,7 @@
 
 #include <QRect>
 #include <QSize>
+#include <QString>
 #include <QWidget>
 
 #include <span>
@@ -14,7 +15,7 @@ QRect PxRect(const QRect& twips);
 // A control of a screen's layout table: its object name, its place in twips
 // and its text (null where the table gives none, as for empty boxes).
 struct LayoutRow {
-    const char* name;
+    QString name;
     QRect twips;
     const char* text;
 };

@@ -1,4 +1,4 @@
-#include "app/ui/CommandLine.h"
+#include "app/ui/ScreensCommandLine.h"
 
 #include <QCoreApplication>
 
@@ -9,7 +9,7 @@
 #include "printing/ui/PdfFileDestination.h"
 #include "printing/ui/SystemPrinterDestination.h"
 
-std::unique_ptr<PrintDestination> DestinationFor(OutputKind kind, const QString& path) {
+std::unique_ptr<PrintDestination> DrawingDestinationFor(OutputKind kind, const QString& path) {
     switch (kind) {
         case OutputKind::Printer:
             return std::make_unique<SystemPrinterDestination>();
@@ -23,15 +23,15 @@ std::unique_ptr<PrintDestination> DestinationFor(OutputKind kind, const QString&
     return std::make_unique<TextFileDestination>(path);
 }
 
-std::optional<int> RunCommandLine(int argc, char** argv) {
+std::optional<int> RunScreensProgramCommand(int argc, char** argv) {
     const QStringList arguments = ProgramArgumentsOf(argc, argv);
     if (StartsScreens(arguments)) {
         return std::nullopt;
     }
     if (!DrawsPages(arguments)) {
         QCoreApplication app(argc, argv);
-        return RunApplicationCommand(arguments, DestinationFor);
+        return RunCommand(arguments, DrawingDestinationFor);
     }
     const std::unique_ptr<QGuiApplication> app = StartDrawingApplication(argv);
-    return RunApplicationCommand(arguments, DestinationFor);
+    return RunCommand(arguments, DrawingDestinationFor);
 }
