@@ -32,16 +32,6 @@ protected:
     }
 };
 
-const QStringList kCorporate{"100", "0", "0", "10", "1",  "50", "0",
-                             "0",   "0", "0", "0",  "31", "2",  "0"};
-const QStringList kSbu1{"500", "125", "65", "65", "0", "200", "3",
-                        "-2",  "2.5", "10", "1",  "0", "0",   "1"};
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // The file for industry A, period 2, company 1: the corporate example, SBU 1
 // as kSbu1 with its plant in location 4, SBUs 2 to 4 without decisions.
 QByteArray ExpectedFile(const char* name) {

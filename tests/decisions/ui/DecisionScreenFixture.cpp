@@ -3,6 +3,7 @@
 #include "decisions/ui/FrmDecision1.h"
 #include "decisions/ui/FrmDecision2.h"
 
+#include <QFile>
 #include <QTest>
 
 void DecisionScreenFixture::StartAtMenu(int period) {
@@ -46,4 +47,14 @@ QString DecisionScreenFixture::DecisionFilePath() const {
 QByteArray NumberLine(const char* digits) {
     const QByteArray text(digits);
     return (text.startsWith('-') ? text : ' ' + text) + " \r\n";
+}
+
+const QStringList kCorporate{"100", "0", "0", "10", "1",  "50", "0",
+                             "0",   "0", "0", "0",  "31", "2",  "0"};
+const QStringList kSbu1{"500", "125", "65", "65", "0", "200", "3",
+                        "-2",  "2.5", "10", "1",  "0", "0",   "1"};
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }

@@ -30,3 +30,11 @@ protected:
 // Number items as the decision file holds them: a blank or the minus sign,
 // the digits, a blank, then the line end.
 QByteArray NumberLine(const char* digits);
+
+// A period's entries typed in the tests that save and read back a whole file:
+// the corporate boxes 1 to 14 and SBU 1's rows 1 to 14.
+extern const QStringList kCorporate;
+extern const QStringList kSbu1;
+
+// The bytes of the file at path; empty when it cannot be read.
+QByteArray ReadAll(const QString& path);

@@ -19,16 +19,6 @@
 
 namespace {
 
-const QStringList kCorporate{"100", "0", "0", "10", "1",  "50", "0",
-                             "0",   "0", "0", "0",  "31", "2",  "0"};
-const QStringList kSbu1{"500", "125", "65", "65", "0", "200", "3",
-                        "-2",  "2.5", "10", "1",  "0", "0",   "1"};
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // A teammate's run of the program on another laptop, on the same folder: it
 // enters company 1's decisions for industry A and saves them.
 class Teammate {
